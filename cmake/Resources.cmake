@@ -1,0 +1,40 @@
+# Lays out share/velqora beside the programs: links in the build tree, copies when installed.
+set(share ${PROJECT_BINARY_DIR}/share/velqora)
+set(installed ${CMAKE_INSTALL_DATADIR}/velqora)
+set(npm ${PROJECT_SOURCE_DIR}/node_modules)
+file(MAKE_DIRECTORY ${share}/fonts)
+
+function(velqora_resource source name)
+    if(NOT EXISTS ${source})
+        message(FATAL_ERROR "${source} is missing. Run ./dev build, which installs it.")
+    endif()
+    file(CREATE_LINK ${source} ${share}/${name} SYMBOLIC)
+    if(IS_DIRECTORY ${source})
+        install(DIRECTORY ${source}/ DESTINATION ${installed}/${name})
+    else()
+        file(REAL_PATH ${source} real)
+        install(FILES ${real} DESTINATION ${installed} RENAME ${name})
+    endif()
+endfunction()
+
+foreach(folder drawings questions tables texts webgames)
+    velqora_resource(${PROJECT_SOURCE_DIR}/content/${folder} ${folder})
+endforeach()
+velqora_resource(${npm}/@lobehub/fluent-emoji-3d/assets emoji)
+velqora_resource(${npm}/@expo-google-fonts/lalezar/Lalezar_400Regular.ttf fonts/Lalezar.ttf)
+velqora_resource(${npm}/vazirmatn/fonts/ttf/Vazirmatn-Regular.ttf fonts/Vazirmatn.ttf)
+velqora_resource(${npm}/vazirmatn/fonts/ttf/Vazirmatn-Bold.ttf fonts/Vazirmatn-Bold.ttf)
+velqora_resource(/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf fonts/Icons.ttf)
+
+find_program(NODE node REQUIRED)
+file(GLOB_RECURSE recipes CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/sounds/*.mjs)
+add_custom_command(OUTPUT ${share}/sounds/click.wav
+    COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/content/sounds/render.mjs ${share}/sounds
+    DEPENDS ${recipes}
+    COMMENT "Synthesising the sounds")
+add_custom_target(velqora_resources ALL DEPENDS ${share}/sounds/click.wav)
+install(DIRECTORY ${share}/sounds DESTINATION ${installed})
+
+install(FILES ${PROJECT_SOURCE_DIR}/content/velqora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/content/drawings/icon.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME velqora.svg)
