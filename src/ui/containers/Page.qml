@@ -1,0 +1,53 @@
+import QtQuick
+import Velqora.Platform
+import Velqora.Ui
+
+// A full screen with a header. Children go below it, within the margins and above keyboard and banner.
+View {
+    id: root
+
+    default property alias content: body.data
+    property alias title: header.title
+    property alias actions: header.actions
+    property alias backIcon: header.backIcon
+    property alias hasBack: header.hasBack
+    property alias hasHeader: header.visible
+    // Drawn behind the header and the content, edge to edge.
+    property alias background: backdrop.data
+    // Drawn over the header and the content, edge to edge: the place for a Panel.
+    property alias overlay: front.data
+    property real margins: Theme.margin
+
+    signal back
+
+    anchors.fill: parent
+    opacity: open ? 1 : 0
+    covers: opacity === 1
+
+    Behavior on opacity { NumberAnimation { duration: root.open ? 140 : 200 } }
+
+    InputBlocker {}
+
+    Backdrop { id: backdrop }
+
+    Header {
+        id: header
+
+        width: parent.width
+        onBack: root.back()
+    }
+
+    Item {
+        id: body
+
+        anchors.fill: parent
+        anchors.margins: root.margins
+        anchors.topMargin: header.visible ? header.height : root.margins
+        anchors.bottomMargin: root.margins + Math.max(Kit.keyboardHeight, Kit.bannerHeight)
+        scale: root.open ? 1 : 0.94
+
+        Behavior on scale { NumberAnimation { duration: 260; easing.type: Easing.OutBack } }
+    }
+
+    Item { id: front; anchors.fill: parent }
+}

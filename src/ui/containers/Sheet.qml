@@ -1,0 +1,24 @@
+import QtQuick
+import Velqora.Platform
+import Velqora.Ui
+
+// A screen that is one Panel.
+View {
+    id: root
+
+    default property alias content: panel.content
+    property alias title: panel.title
+    property alias picture: panel.picture
+    property alias closable: panel.closable
+
+    signal dismissed
+
+    anchors.fill: parent
+
+    Panel {
+        id: panel
+
+        open: root.open
+        onDismissed: root.dismissed()
+    }
+}

@@ -1,0 +1,101 @@
+#include "ui/kit.h"
+
+#include "platform/content.h"
+#include "ui/pictures/sprites.h"
+#include "ui/text/emojiresolver.h"
+#include "ui/text/labeltext.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQuickImageProvider>
+
+namespace ui {
+
+namespace {
+
+/// Fills the gaps in a label's text, over which EmojiPlaces puts the pictures.
+class BlankProvider : public QQuickImageProvider
+{
+public:
+    BlankProvider() : QQuickImageProvider(Image) {}
+
+    QImage requestImage(const QString &, QSize *size, const QSize &) override
+    {
+        *size = {1, 1};
+        QImage blank(*size, QImage::Format_ARGB32_Premultiplied);
+        blank.fill(Qt::transparent);
+        return blank;
+    }
+};
+
+} // namespace
+
+Kit::Kit(platform::Pictures &pictures, platform::Scheduler &scheduler)
+    : m_pictures(pictures), m_scheduler(scheduler)
+{
+}
+
+void Kit::install(QQmlEngine &engine)
+{
+    for (const char *font : {"Lalezar", "Vazirmatn", "Vazirmatn-Bold", "Icons"})
+        QFontDatabase::addApplicationFont(platform::resourcePath(QString("fonts/%1.ttf").arg(font)));
+    QGuiApplication::setFont(QFont("Vazirmatn"));
+    engine.addImageProvider("emoji", new BlankProvider);
+    platform::provide(engine, *this);
+}
+
+QUrl Kit::picture(const QString &name) const
+{
+    if (name.isEmpty())
+        return {};
+    if (const QString sprite = EmojiResolver::spriteName(name); !sprite.isEmpty())
+        return QUrl::fromLocalFile(EmojiResolver::filePath(sprite));
+    return resource("drawings/" + name + ".svg");
+}
+
+QUrl Kit::resource(const QString &name) const
+{
+    return QUrl::fromLocalFile(platform::resourcePath(name));
+}
+
+QString Kit::plainText(const QString &text, bool latinDigits) const
+{
+    return latinDigits ? text : withArabicDigits(text);
+}
+
+QString Kit::markup(const QString &text, bool latinDigits, bool colorTags, int emojiSize) const
+{
+    return toMarkup(text, {latinDigits, colorTags, emojiSize});
+}
+
+QString Kit::grouped(int number) const
+{
+    return QLocale(QLocale::English).toString(number);
+}
+
+int Kit::avatarCount() const
+{
+    return int(Avatars().size());
+}
+
+QString Kit::avatar(int index) const
+{
+    return platform::entryAt(Avatars(), index);
+}
+
+QString Kit::bottle(int index) const
+{
+    return platform::entryAt(Bottles(), index);
+}
+
+QString Kit::pet(int index, bool mouthOpen) const
+{
+    return platform::entryAt(labubu(), index) + (mouthOpen ? "_open" : "_closed");
+}
+
+QString Kit::supporterBadge(int tier) const
+{
+    return tier > 0 ? platform::entryAt(Hami_sprite(), tier - 1) : QString();
+}
+
+} // namespace ui

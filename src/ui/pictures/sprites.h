@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+
+// The picture tables. Positions are stored and sent, so entries may only be appended.
+namespace ui {
+
+const QStringList &Avatars();
+const QStringList &Bottles();
+const QStringList &labubu();
+const QStringList &Hami_sprite();
+
+} // namespace ui

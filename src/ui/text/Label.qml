@@ -1,0 +1,42 @@
+import QtQuick
+import Velqora.Ui
+
+// Shows `value`, which is logical text and never markup. Known emoji become pictures.
+Text {
+    id: root
+
+    property string value
+    property int size: 15
+    property bool bold: false
+    property bool centered: false
+    property bool latinDigits: false
+    // Honours <color=#rrggbb> tags. Only for the game's own texts.
+    property bool colorTags: false
+    readonly property string markup: Kit.markup(value, latinDigits, colorTags, size * 1.25)
+
+    // The format must never say rich while the text is still unescaped, so both change in one place.
+    readonly property string shown: markup || Kit.plainText(value, latinDigits)
+    onShownChanged: {
+        text = ""
+        textFormat = markup ? Text.RichText : Text.PlainText
+        text = shown
+    }
+
+    textFormat: Text.PlainText
+    color: Theme.text
+    font.family: Theme.textFont
+    font.pixelSize: size
+    font.bold: bold
+    elide: Text.ElideRight
+    horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
+    verticalAlignment: Text.AlignVCenter
+    Accessible.role: Accessible.StaticText
+    Accessible.name: value
+    // Rich text is never elided.
+    clip: markup !== "" && contentWidth > width + 1
+
+    Loader {
+        active: root.markup.includes("<img")
+        sourceComponent: InlineEmoji { label: root }
+    }
+}

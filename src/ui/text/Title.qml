@@ -1,0 +1,7 @@
+import QtQuick
+import Velqora.Ui
+
+Label {
+    size: 22
+    font.family: Theme.titleFont
+}
