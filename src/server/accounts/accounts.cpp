@@ -1,0 +1,56 @@
+#include "server/accounts/accounts.h"
+
+#include "server/clock.h"
+#include "server/storage/database.h"
+#include "wire/crypto.h"
+
+namespace server {
+
+namespace {
+
+std::string hashOf(const std::string &token)
+{
+    return wire::toHex(wire::sha256(token));
+}
+
+} // namespace
+
+Accounts::Accounts(Database &db, const Clock &clock)
+    : m_db(db), m_clock(clock), m_signingToken(db.secret("signing"))
+{
+}
+
+std::string Accounts::issueToken(int profileId, bool limited)
+{
+    const std::string token = wire::toHex(wire::randomBytes(24));
+    m_db.run("INSERT INTO tokens VALUES (?, ?, ?)", hashOf(token), profileId, limited);
+    return token;
+}
+
+void Accounts::unlock(const std::string &token)
+{
+    m_db.run("UPDATE tokens SET is_limited = 0 WHERE hash = ?", hashOf(token));
+}
+
+std::optional<Caller> Accounts::identify(const std::string &token) const
+{
+    const wire::Json row = m_db.row("SELECT id, is_limited, is_admin, is_banned FROM tokens "
+                                    "JOIN profiles ON id = profile_id WHERE hash = ?",
+                                    hashOf(token));
+    if (row.is_null())
+        return std::nullopt;
+    return Caller{row["id"], row["is_limited"] != 0, row["is_admin"] != 0, row["is_banned"] != 0};
+}
+
+bool Accounts::isPlayer(int profileId) const
+{
+    return profileId != globalProfileId && m_db.exists("SELECT 1 FROM profiles WHERE id = ?", profileId);
+}
+
+void Accounts::markSeen(int profileId)
+{
+    m_db.run("UPDATE profiles SET last_seen = ?1 WHERE id = ?2 AND last_seen < ?1", m_clock.seconds(),
+             profileId);
+}
+
+} // namespace server

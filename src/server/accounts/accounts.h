@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace server {
+
+class Clock;
+class Database;
+
+/// Holds the entries that all players share.
+inline constexpr int globalProfileId = 1;
+
+struct Caller {
+    int id = 0;
+    bool isLimited = false;
+    bool isAdministrator = false;
+    bool isBanned = false;
+};
+
+/// Who a token stands for. Only a token's hash is stored.
+class Accounts
+{
+public:
+    Accounts(Database &db, const Clock &clock);
+
+    const std::string &signingToken() const { return m_signingToken; }
+
+    /// A limited token serves only "Profile/GetInfo" until it is unlocked.
+    std::string issueToken(int profileId, bool limited);
+    void unlock(const std::string &token);
+    std::optional<Caller> identify(const std::string &token) const;
+
+    bool isPlayer(int profileId) const;
+    void markSeen(int profileId);
+
+private:
+    Database &m_db;
+    const Clock &m_clock;
+    std::string m_signingToken;
+};
+
+} // namespace server

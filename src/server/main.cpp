@@ -1,0 +1,134 @@
+#include "server/operator/commands.h"
+#include "server/server.h"
+#include "server/storage/database.h"
+#include "wire/text.h"
+
+#include <CLI/CLI.hpp>
+#include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <sys/resource.h>
+
+using namespace server;
+
+namespace {
+
+/// The operator's subcommands. Each runs as one transaction on the data directory's database.
+class OperatorCommands
+{
+public:
+    OperatorCommands(CLI::App &app, const Config &config) : m_config(config)
+    {
+        CLI::App &admin = group(app, "admin", "Grant or revoke the administrator role");
+        command(admin, "grant", "Make a player an administrator",
+                [this](Database &db) { setAdministrator(db, m_id, true); })
+            .add_option("ID", m_id)
+            ->required();
+        command(admin, "revoke", "Take the role away",
+                [this](Database &db) { setAdministrator(db, m_id, false); })
+            .add_option("ID", m_id)
+            ->required();
+
+        CLI::App &set =
+            command(group(app, "entry", "The entries that all players read"), "set", "Replace an entry",
+                    [this](Database &db) { setGlobalEntry(db, m_name, fileContent()); });
+        set.add_option("TITLE", m_name)
+            ->required()
+            ->check(CLI::IsMember({"ads", "cash", "winner", "bazaar", "direct"}));
+        set.add_option("FILE", m_file, "A JSON file")->required()->check(CLI::ExistingFile);
+    }
+
+private:
+    static CLI::App &group(CLI::App &app, const char *name, const char *description)
+    {
+        return *app.add_subcommand(name, description)->require_subcommand(1);
+    }
+
+    CLI::App &command(CLI::App &parent, const char *name, const char *description,
+                      std::function<void(Database &)> action)
+    {
+        return *parent.add_subcommand(name, description)->callback([this, action] {
+            Database db(m_config.dataDirectory);
+            db.transaction([&] { action(db); });
+        });
+    }
+
+    std::string fileContent() const
+    {
+        std::ifstream file(m_file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    const Config &m_config;
+    int m_id = 0;
+    std::string m_name;
+    std::string m_file;
+};
+
+void setAddress(Config &config, const std::string &address)
+{
+    const auto colon = address.rfind(':');
+    const auto port = colon == std::string::npos ? std::nullopt : wire::parseInt(address.substr(colon + 1));
+    if (!port || *port < 0 || *port > 65535)
+        throw std::runtime_error("--listen takes HOST:PORT");
+    config.port = *port;
+    config.host = address.substr(0, colon);
+    std::erase_if(config.host, [](char c) { return c == '[' || c == ']'; });
+}
+
+/// Every connection is a file, and the default allows only about a thousand.
+void raiseFileLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+void serve(const Config &config)
+{
+    raiseFileLimit();
+    const Clock clock;
+    Server server(config, clock);
+    server.stopOnTermination();
+    std::cout << "listening on " << server.url() << std::endl;
+    server.run();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    spdlog::set_default_logger(spdlog::stderr_logger_mt("velqora"));
+
+    Config config;
+    std::string address;
+    CLI::App app("The server of the game Velqora.");
+    app.fallthrough();
+    app.set_version_flag("--version", "velqora-server " VELQORA_VERSION);
+    app.add_option("--data-dir", config.dataDirectory, "Where the database and the photos are kept")
+        ->required();
+    app.add_option("--listen", address, "HOST:PORT; port 0 picks a free one");
+    CLI::Option *local =
+        app.add_flag("--local", config.local, "Stand in for text messages and the identity provider");
+    app.add_flag("--stop-when-unused", config.stopWhenUnused, "Stop once every game has gone")->needs(local);
+    CLI::Option *key = app.add_option("--key", config.keyFile, "The TLS private key (PEM)");
+    key->needs(
+        app.add_option("--cert", config.certificateFile, "The TLS certificate chain (PEM)")->needs(key));
+    app.add_option("--public-url", config.publicUrl, "Where players reach the server");
+    OperatorCommands commands(app, config);
+
+    try {
+        app.parse(argc, argv);
+        if (app.get_subcommands().empty()) {
+            setAddress(config, address);
+            serve(config);
+        }
+        return EXIT_SUCCESS;
+    } catch (const CLI::ParseError &error) {
+        return app.exit(error);
+    } catch (const std::exception &error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
