@@ -1,0 +1,31 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace bench {
+
+/// Prints a measured figure beside the most that it may be.
+inline void report(const char *what, double measured, double target, const char *unit)
+{
+    std::printf("%-64s %9.2f %-3s (target %g)%s\n", what, measured, unit, target,
+                measured > target ? "  MISSED" : "");
+}
+
+inline double percentile(std::vector<double> samples, double fraction)
+{
+    std::ranges::sort(samples);
+    return samples.at(std::size_t(fraction * double(samples.size() - 1)));
+}
+
+template <typename Work>
+double millisecondsOf(Work work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace bench

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/unconnectedports.h"
+#include "menu/home/playgamecanvas.h"
+#include "menu/menucanvastransition.h"
+#include "partygame/partygame.h"
+
+namespace app {
+
+/// Builds the menu and every feature, and connects their ports. Reloading the scene builds a new one.
+class MainScene
+{
+public:
+    MainScene(core::Services &services, const core::ApplicationQuit &app);
+    ~MainScene();
+
+    menu::MenuCanvasTransition &menu() { return m_menu; }
+
+private:
+    core::Services &m_services;
+    UnconnectedPorts m_unconnected;
+    menu::MenuCanvasTransition m_menu;
+    menu::PlayGameCanvas m_home{m_services, m_menu};
+
+    partygame::PartyGame m_partyGame{m_services, m_menu};
+};
+
+} // namespace app

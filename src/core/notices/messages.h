@@ -1,0 +1,11 @@
+#pragma once
+
+/// The toasts that many screens show.
+namespace core::messages {
+
+inline constexpr char serverError[] = "خطا در ارتباط با سرور...مجدد تلاش کنید";
+inline constexpr char notEnoughCoins[] = "ای شانس...سکه کافی نداری!";
+inline constexpr char connectionError[] = "خطا در اتصال...بررسی اینترنت";
+inline constexpr char waitForConnection[] = "برای اتصال کمی صبر کنید...دوباره تلاش کن!";
+
+} // namespace core::messages

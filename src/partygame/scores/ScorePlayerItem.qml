@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Layouts
+import Velqora.Ui
+
+Card {
+    id: root
+
+    required property int index
+    required property string name
+    required property int avatar
+    required property int score
+    readonly property bool first: index === 0
+
+    objectName: "rank" + (index + 1)
+    width: ListView.view.width
+    height: first ? 76 : 60
+    color: first ? "#40ffab1f" : Theme.card
+    border.color: first ? Theme.gold.top : Theme.outline
+    border.width: first ? 2 : 1
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 10
+        anchors.rightMargin: 18
+        spacing: 10
+
+        Title { Layout.preferredWidth: 26; value: root.index + 1; color: root.first ? Theme.gold.top : Theme.muted; centered: true }
+        Avatar { avatar: root.avatar; size: root.height - 16 }
+        Label { objectName: "playerText"; Layout.fillWidth: true; value: root.name; size: 17; bold: true }
+        Picture { visible: root.first; name: "👑"; size: 30 }
+        Title { objectName: "playerScore"; value: root.score; size: 26; color: Theme.gold.top }
+    }
+}

@@ -1,0 +1,84 @@
+#include "core/account/profilerecord.h"
+#include "core/state/savesystem.h"
+#include "platform/device/device.h"
+#include "platform/device/files.h"
+#include "support/printing.h"
+#include "support/process.h"
+#include "wire/crypto.h"
+#include "wire/settings.h"
+
+#include <QTemporaryDir>
+
+namespace core {
+
+namespace {
+
+struct SaveFile : testing::Test {
+    QTemporaryDir directory;
+    QString path = directory.filePath("process.velqora");
+    wire::Settings settings;
+};
+
+QString hex(const std::string &bytes)
+{
+    return QString::fromStdString(wire::toHex(bytes));
+}
+
+} // namespace
+
+TEST_F(SaveFile, DecryptsWithOpensslToTheKeysInOrder)
+{
+    SaveSystem save(directory.path(), settings);
+    save.profile = {.Token = "secret", .DeviceId = "device", .email = "a@b.c", .displayName = "سارا"};
+    save.Save();
+    const QByteArray first = *platform::readFile(path);
+    save.Save();
+    EXPECT_NE(*platform::readFile(path), first);
+
+    const std::string sealed = QByteArray::fromBase64(first).toStdString();
+    test::Process openssl("openssl",
+                          {"enc", "-d", "-aes-256-cbc", "-K", hex(*wire::fromBase64(settings.saveKey)), "-iv",
+                           hex(sealed.substr(0, 16))});
+    openssl.write(QByteArray::fromStdString(sealed.substr(16)));
+    openssl.closeWriteChannel();
+    ASSERT_EQ(openssl.finish(), 0);
+    const wire::Json json = wire::parse(openssl.readAll().toStdString()).value();
+
+    QStringList keys;
+    for (const auto &item : json.items())
+        keys << QString::fromStdString(item.key());
+    EXPECT_EQ(
+        keys.join("").remove('<').replace(">k__BackingField", " "),
+        "CustomQuestions CustomPlayers Listtags TimeUnlimitedPackLock MusicMute SoundEffectsMute Profile "
+        "shop "
+        "TimeRewardcoin TimeRewardVideoCoin TimeSpinner TimeRewardSpinner TimeDaily TimeDaily_video TimeVip "
+        "TimeBooster dailyMission tournoment labubuMission TimeMissionlabubu ");
+    const wire::Json &profile = json["<Profile>k__BackingField"];
+    EXPECT_EQ(profile.size(), 58);
+    EXPECT_THAT(wire::dump(profile),
+                testing::StartsWith(R"({"hasData":false,"Token":"secret","profileId":0,)"));
+
+    EXPECT_EQ(SaveSystem(directory.path(), settings).profile.displayName, "سارا");
+    for (const char *secret : {"secret", "device", "a@b.c"})
+        EXPECT_FALSE(save.GetCloudSaveJson().contains(secret));
+}
+
+TEST_F(SaveFile, AnUnreadableOneCountsAsAbsentButIsKept)
+{
+    platform::writeFile(path, "AAAA");
+    SaveSystem save(directory.path(), settings);
+    EXPECT_FALSE(save.profile.hasData);
+    save.Save();
+    EXPECT_EQ(platform::readFile(path + ".unreadable"), "AAAA");
+}
+
+TEST(DeviceBinding, ComparesModelBrandAndDevice)
+{
+    const platform::DeviceInfoData current{"M", "B", "D", "12"};
+    for (const char *same : {"", " NULL ", "undefined", " m | b |d|9|x"})
+        EXPECT_FALSE(IsDeviceMismatch(same, current)) << same;
+    for (const char *other : {"M|B", "X|B|D|12"})
+        EXPECT_TRUE(IsDeviceMismatch(other, current)) << other;
+}
+
+} // namespace core

@@ -1,0 +1,207 @@
+#include "core/notices/messages.h"
+#include "core/questions/questiondatabase.h"
+#include "core/sound/audiomanager.h"
+#include "platform/random.h"
+#include "support/world.h"
+
+#include <QQuickItem>
+
+namespace test {
+
+namespace {
+
+class PartyGameJourney : public testing::Test
+{
+protected:
+    Player &openPacks(const std::function<void(core::DataKeeper &)> &arrange = {})
+    {
+        Player &host = world.addPlayer("سارا", arrange);
+        host.tap("startButton");
+        return host;
+    }
+
+    /// Spins, and checks that the bottle points at the player who is named. Yields that player's position.
+    int spin(Player &host)
+    {
+        host.tap("uiSpinButton");
+        world.advance(8100ms);
+        const auto &players = host.state().CustomPlayers;
+        const double piece = 360 / int(players.size());
+        const int pointedAt = int(std::fmod(host.waitFor("wheelCircle").rotation() + piece / 2, 360) / piece);
+        EXPECT_EQ(host.text("namePlayer"), players.value(pointedAt).playerName);
+        return pointedAt;
+    }
+
+    static bool isLooping(Player &host)
+    {
+        return host.services().audio.loopSoundEffectsAudioSource.isPlaying();
+    }
+
+    World world;
+};
+
+TEST_F(PartyGameJourney, PlaysAMatchFromPackChoiceToScoreBoard)
+{
+    Player &host = openPacks();
+    host.shot("party-packs");
+    host.tap("help2");
+    host.shot("party-pack-help");
+    host.tap("understoodButton");
+    host.waitUntilGone("helpPanel");
+    host.tap("pack2");
+    EXPECT_EQ(host.profile().coin, 445);
+
+    host.tap("playButton");
+    host.waitForToast("حداقل دو بازیکن وارد کنید");
+    for (int avatar = 0;
+         const QString name : {"سارا", "امیر", "محمدامین‌رضایی‌", "Negar", "مهسا"}) {
+        host.tap("avatar" + QString::number(avatar++));
+        host.type("statementInput", name);
+        host.press(Qt::Key_Return);
+    }
+    host.type("statementInput", "سارا");
+    host.tap("btnsend");
+    host.waitForToast("نام بازیکن تکراریه");
+    host.shot("party-players");
+    host.press(Qt::Key_Escape);
+    host.tap("playButton");
+    EXPECT_EQ(host.profile().coin, 415);
+
+    EXPECT_FALSE(host.waitFor("uiEndMatchButton").isEnabled());
+    host.shot("party-wheel");
+    std::array<int, 5> expected{};
+    expected[spin(host)] += 10;
+    host.shot("party-turn");
+    host.tap("dareButton");
+    host.shot("party-question");
+    host.tap("okButton");
+
+    const int refuser = spin(host);
+    host.tap("verbalButton");
+    EXPECT_EQ(host.text("chosenStatement"), "بچه ها یکی ازش بپرسه!");
+    host.tap("noButton");
+    EXPECT_FALSE(isLooping(host));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(host.state().CustomPlayers[i].playerScore, expected[i] += i == refuser ? 0 : 20);
+
+    host.tap("uiEndMatchButton");
+    EXPECT_EQ(host.text("rank1/playerScore"), QString::number(std::ranges::max(expected)));
+    world.advance(3s);
+    host.shot("party-scores");
+
+    host.tap("retryMatchButton");
+    host.tap("remove0");
+    host.tap("remove0");
+    host.tap("playButton");
+    EXPECT_EQ(host.profile().coin, 415);
+    EXPECT_FALSE(host.waitFor("uiEndMatchButton").isEnabled());
+
+    host.tap("uiSpinButton");
+    host.tap("backButton");
+    host.shot("party-pause");
+    EXPECT_TRUE(isLooping(host));
+    host.tap("popup/cancelButton");
+    host.waitForHome();
+    EXPECT_FALSE(isLooping(host));
+
+    host.restart();
+    EXPECT_EQ(host.state().CustomPlayers.size(), 3);
+    EXPECT_TRUE(host.profile().Type2Questions);
+}
+
+TEST_F(PartyGameJourney, WritesEditsAndPlaysOwnQuestions)
+{
+    Player &host = openPacks([](core::DataKeeper &state) {
+        state.Profile.coin = 55 + 25;
+        state.CustomQuestions = {{"از چی می‌ترسی؟", false, true},
+                                 {"<b>رازت</b> چیه؟", false, true}};
+    });
+    host.tap("pack5");
+    host.tap("questionBankCanvas/startButton");
+    host.waitForToast("حداقل باید یک سوال");
+
+    host.tap("newQuestionButton");
+    host.tap("kind1");
+    host.type("statementInput", "یه آواز بخون");
+    host.shot("party-editor");
+    host.tap("saveButton");
+    EXPECT_EQ(host.profile().coin, 25);
+    host.tap("editorCanvas/backButton");
+    host.shot("party-own-questions");
+
+    host.tap("filter2");
+    host.tap("edit0");
+    host.type("statementInput", "!");
+    host.tap("saveButton");
+    EXPECT_EQ(host.state().CustomQuestions.last().Statement, "یه آواز بخون!");
+    EXPECT_EQ(host.profile().coin, 0);
+
+    host.tap("filter1");
+    host.tap("delete0");
+    host.shot("party-delete-question");
+    host.tap("confirmButton");
+    host.waitUntilGone("popup");
+    host.tap("questionBankCanvas/backButton");
+    host.tap("pack3");
+    host.waitForToast(core::messages::notEnoughCoins);
+    EXPECT_TRUE(host.sees("panel_Activity"));
+    EXPECT_FALSE(host.profile().Type3Questions);
+
+    host.restart();
+    ASSERT_EQ(host.state().CustomQuestions.size(), 2);
+    EXPECT_EQ(host.state().CustomQuestions.first().Statement, "از چی می‌ترسی؟");
+}
+
+TEST_F(PartyGameJourney, TheLongestQuestionsFitTheirCard)
+{
+    platform::Random random;
+    core::QuestionDatabase database(random);
+    QString longest;
+    for (int pack = 0; pack < 4; ++pack) {
+        database.LoadQuestions(core::QuestionPack(pack));
+        for (const core::Question &question : database.questions())
+            longest = question.Statement.size() > longest.size() ? question.Statement : longest;
+    }
+    Player &host = openPacks([&](core::DataKeeper &state) {
+        state.Profile.CustomQuestions = true;
+        state.CustomQuestions = {{longest, false, true}, {longest.repeated(5).left(200), true, true}};
+        for (int i = 0; i < 7; ++i)
+            state.CustomPlayers.append({QString("بازیکن %1").arg(i + 1), i});
+    });
+    host.tap("pack5");
+    host.tap("questionBankCanvas/startButton");
+    host.tap("playButton");
+    host.shot("party-wheel-of-seven");
+    for (const char *kind : {"truthButton", "dareButton"}) {
+        spin(host);
+        host.tap(kind);
+        host.shot("party-long-question");
+        const QQuickItem &label = host.waitFor("chosenStatement");
+        EXPECT_FALSE(label.property("truncated").toBool());
+        EXPECT_LE(label.property("contentHeight").toDouble(), label.height());
+        host.tap("okButton");
+    }
+}
+
+TEST_F(PartyGameJourney, TheFastBottleSlowsDownAndAsks)
+{
+    Player &host = openPacks();
+    const platform::AudioSource &sound = host.services().audio.loopSoundEffectsAudioSource;
+    host.tap("pack0");
+    const QString invitation = host.text("chosenStatement");
+    host.tap("spinButton");
+    world.advance(2s);
+    EXPECT_NEAR(sound.pitch(), 1.05, 0.07);
+    world.advance(3500ms);
+    EXPECT_FALSE(isLooping(host));
+    EXPECT_NE(host.text("chosenStatement"), invitation);
+    host.shot("party-fast-bottle");
+
+    host.tap("spinButton");
+    host.tap("FastGameCanvas/backButton");
+    EXPECT_FALSE(isLooping(host));
+}
+
+} // namespace
+
+} // namespace test

@@ -1,0 +1,129 @@
+#include "server/operator/commands.h"
+#include "support/process.h"
+#include "support/restclient.h"
+#include "support/testserver.h"
+#include "wire/signing.h"
+
+#include <gmock/gmock.h>
+
+using wire::Json;
+
+namespace test {
+
+namespace {
+
+Json entry(int owner, const char *title, const char *json = "{}")
+{
+    return {
+        {"tblExtraInfo_tblProfileID_ID", owner}, {"tblExtraInfo_Title", title}, {"tblExtraInfo_Json", json}};
+}
+
+struct AccountRoutes : testing::Test {
+    TestServer server;
+    RestClient sara{server.url(), "sara"};
+    RestClient amir{server.url(), "amir"};
+};
+
+} // namespace
+
+TEST_F(AccountRoutes, AnUpdateChangesOnlyWhatItMayAndNames)
+{
+    const auto update = [&](const Json &record) {
+        return sara.sendSigned("PUT", "Profile/Update", record).code();
+    };
+    EXPECT_EQ(update({{"tblProfile_Gem", 40}, {"tblProfile_Plus", 99}, {"tblProfile_Email", "x@y.z"}}),
+              "noerror");
+    EXPECT_EQ(update({{"tblProfile_Gem", 1}, {"tblProfile_UserName", "AMIR"}}), "duplicateusername");
+    EXPECT_EQ(update({{"tblProfile_Gem", "many"}}), "badrequest");
+    EXPECT_EQ(update({{"tblProfile_Gem", 2}, {"tblProfile_Email", "x@y.z"}, {"tblProfile_IsGuest", 0}}),
+              "tokennotvalid");
+
+    const std::string data = R"({"tblProfile_Gem":3})";
+    const wire::SignedEnvelope forged{data, wire::signatureOf(data, "guessed"), sara.token};
+    EXPECT_EQ(sara.send("PUT", "Profile/Update", wire::toJson(forged)).code(), "signaturenotvalid");
+
+    const Response info = sara.get("Profile/GetInfo");
+    EXPECT_EQ(info["tblProfile_Gem"], 40);
+    EXPECT_EQ(info["tblProfile_Plus"], 0);
+    EXPECT_EQ(info["tblProfile_IsGuest"], 1);
+    EXPECT_FALSE(server.db().exists("SELECT 1 FROM tokens WHERE hash = ?", sara.token));
+}
+
+TEST_F(AccountRoutes, AWriteWithAGuidTakesEffectOnce)
+{
+    for (const int coins : {5, 6})
+        EXPECT_EQ(sara.sendSigned("PUT", "Profile/Update", {{"tblProfile_Gem", coins}, {"GUID", "g"}}).code(),
+                  "noerror");
+    EXPECT_EQ(sara.get("Profile/GetInfo")["tblProfile_Gem"], 5);
+}
+
+TEST_F(AccountRoutes, EntriesBelongToTheirOwner)
+{
+    for (const char *title : {"Data", "Hami"})
+        sara.sendSigned("POST", "ExtraInfo/Insert", entry(sara.id, title, "mine"));
+    for (const int owner : {sara.id, 1})
+        EXPECT_EQ(amir.sendSigned("POST", "ExtraInfo/Insert", entry(owner, "Data")).code(), "tokennotvalid");
+    EXPECT_EQ(amir.sendSigned("DELETE", "ExtraInfo/Delete", entry(sara.id, "Hami")).code(), "tokennotvalid");
+
+    const auto read = [](RestClient &reader, const Json &query) {
+        return reader.send("POST", "ExtraInfo/GetInfo", query);
+    };
+    EXPECT_EQ(read(sara, entry(sara.id, "Data"))["tblExtraInfo_Json"], "mine");
+    EXPECT_EQ(read(amir, entry(sara.id, "Data")).code(), "tokennotvalid");
+    EXPECT_EQ(read(amir, entry(sara.id, "Hami"))["tblExtraInfo_Json"], "mine");
+    EXPECT_TRUE(read(amir, entry(sara.id, "LockRequestFrens")).json.is_null());
+    EXPECT_EQ(read(amir, entry(amir.id, "Data")).code(), "itemnotfound");
+
+    EXPECT_EQ(
+        Process(Process::built("velqora-server"), {"admin", "grant", "2", "--data-dir", server.directory()})
+            .finish(),
+        0);
+    server::setAdministrator(server.db(), amir.id, true);
+    EXPECT_EQ(read(amir, entry(1, "admin"))["tblExtraInfo_Json"], R"({"users":"2&3"})");
+}
+
+TEST_F(AccountRoutes, KnowingTheDeviceIdDoesNotOpenALinkedAccount)
+{
+    sara.linkAddress("sara@example.com");
+    RestClient holder(server.url(), "anyone", "sara");
+    ASSERT_EQ(holder.id, sara.id);
+    const auto canWrite = [&] {
+        return holder.sendSigned("PUT", "Profile/Update", {{"tblProfile_Gem", 1}}).code() == "noerror";
+    };
+    EXPECT_FALSE(canWrite());
+
+    const QByteArray stale = holder.localIdToken("sara@example.com");
+    server.clock().advance(std::chrono::hours(2));
+    for (const QByteArray &wrong : {holder.localIdToken("amir@example.com"), stale, QByteArray("a.b.c")})
+        holder.get("Profile/GetInfo", {{"idtoken", wrong}});
+    EXPECT_FALSE(canWrite());
+
+    holder.get("Profile/GetInfo", {{"idtoken", holder.localIdToken("sara@example.com")}});
+    EXPECT_TRUE(canWrite());
+}
+
+TEST(ServerProcess, KeepsEveryAcknowledgedWriteThroughAKillAndStopsCleanly)
+{
+    const QTemporaryDir directory;
+    const QString program = Process::built("velqora-server");
+    const QStringList arguments{"--data-dir", directory.path(), "--listen", "127.0.0.1:0"};
+    const auto urlOf = [](Process &process) { return process.nextLine().remove("listening on "); };
+
+    Process first(program, arguments);
+    RestClient client(urlOf(first), "sara");
+    EXPECT_TRUE(client.localIdToken("sara@example.com").isEmpty());
+    for (int coins = 1; coins <= 30; ++coins)
+        ASSERT_EQ(client.sendSigned("PUT", "Profile/Update", {{"tblProfile_Gem", coins}}).code(), "noerror");
+    first.kill();
+    first.finish();
+
+    Process second(program, arguments);
+    client.url = urlOf(second);
+    EXPECT_EQ(client.get("Profile/GetInfo")["tblProfile_Gem"], 30);
+    second.terminate();
+    EXPECT_EQ(second.finish(), 0);
+
+    EXPECT_EQ(Process(program, {"--data-dir", directory.path(), "--listen", "0.0.0.0:0"}).finish(), 1);
+}
+
+} // namespace test

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "support/browser.h"
+#include "support/player.h"
+#include "support/printing.h"
+#include "support/testserver.h"
+#include "support/waiting.h"
+
+#include <list>
+
+namespace test {
+
+using namespace std::chrono_literals;
+
+/// A real server and any number of real games, in a time that moves only when the test lets it.
+class World
+{
+public:
+    explicit World(const wire::Settings &settings = {});
+    ~World();
+
+    /// A returning player, signed in and at home: onboarding done, rules accepted, number verified,
+    /// level 5, 500 coins, 50 messages, and no adverts or greeting. `arrange` changes that saved state.
+    Player &addPlayer(const QString &name, const std::function<void(core::DataKeeper &)> &arrange = {});
+
+    /// A device with an empty data directory, whose game is yet to be launched.
+    Player &addDevice();
+
+    /// Moves the games, their animations and the server's clock forward, letting replies arrive on the way.
+    void advance(platform::Duration duration);
+
+    /// Lets time pass until the condition holds. Throws after a minute of game time.
+    void waitFor(const std::function<bool()> &condition, const QString &what = "the condition");
+
+    wire::Settings settings;
+    TestServer server;
+    Browser browser;
+
+private:
+    class AnimationClock;
+
+    bool isWaitingForNetwork();
+    void step(platform::Duration duration);
+
+    std::unique_ptr<AnimationClock> m_animations;
+    std::list<Player> m_players;
+};
+
+} // namespace test
