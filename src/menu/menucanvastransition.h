@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/chatfilter.h"
 #include "menu/adverts/houseadverts.h"
 #include "menu/offers/offerpanel.h"
 #include "menu/screenids.h"
@@ -47,10 +48,12 @@ public:
     RoomFocus room;
     ClanFocus clan;
     HouseAdverts houseAdverts;
+    const core::ChatFilter chatFilter{core::ChatFilter::forbiddenWords()};
 
     // They only choose what is shown; the server checks the role of each request's account.
     bool admin = false;
     bool superAdmin = false;
+    bool consoleAsksPassword = false;
 
     // What a screen opens on.
     StoreTab type_tab = StoreTab::Coins;

@@ -1,0 +1,82 @@
+#include "core/text/chatfilter.h"
+
+#include "core/text/normalize.h"
+#include "platform/content.h"
+
+#include <queue>
+
+namespace core {
+
+ChatFilter::ChatFilter(const QStringList &words)
+{
+    BuildTrie(words);
+    BuildFailureLinks();
+}
+
+QStringList ChatFilter::forbiddenWords()
+{
+    return platform::loadContent<QStringList>("tables/forbidden_words.json");
+}
+
+QString ChatFilter::Filter(QString text) const
+{
+    int node = root;
+    for (auto unit = text.begin(); unit != text.end();) {
+        node = step(node, *unit++);
+        std::fill(unit - m_nodes[node].longestWord, unit, u'*');
+    }
+    return text;
+}
+
+QString ChatFilter::cleanName(const QString &typed) const
+{
+    return Filter(Normalize(typed.trimmed()));
+}
+
+QString ChatFilter::cleanMessage(const QString &typed) const
+{
+    // Other clients would read tags with these names as markup.
+    const QString plain = typed.toLower().remove("size").remove("color").remove("voffset");
+    return Filter(Normalize(RemoveInvalidUnicode(plain)));
+}
+
+void ChatFilter::BuildTrie(const QStringList &words)
+{
+    for (const QString &word : words) {
+        int node = root;
+        for (const QChar unit : word) {
+            const auto [edge, isNew] = m_nodes[node].Next.try_emplace(unit, int(m_nodes.size()));
+            node = edge->second;
+            if (isNew)
+                m_nodes.emplace_back();
+        }
+        m_nodes[node].longestWord = word.size();
+    }
+}
+
+void ChatFilter::BuildFailureLinks()
+{
+    std::queue<int> waiting;
+    for (waiting.push(root); !waiting.empty(); waiting.pop()) {
+        const int parent = waiting.front();
+        for (const auto &[unit, index] : m_nodes[parent].Next) {
+            Node &child = m_nodes[index];
+            child.Fail = parent == root ? root : step(m_nodes[parent].Fail, unit);
+            child.longestWord = std::max(child.longestWord, m_nodes[child.Fail].longestWord);
+            waiting.push(index);
+        }
+    }
+}
+
+int ChatFilter::step(int node, QChar unit) const
+{
+    for (;; node = m_nodes[node].Fail) {
+        const auto &next = m_nodes[node].Next;
+        if (const auto edge = next.find(unit); edge != next.end())
+            return edge->second;
+        if (node == root)
+            return root;
+    }
+}
+
+} // namespace core

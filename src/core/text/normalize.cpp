@@ -1,0 +1,104 @@
+#include "core/text/normalize.h"
+
+#include <QList>
+
+#include <algorithm>
+
+namespace core {
+
+namespace {
+
+constexpr int longestNormalRun = 2;
+constexpr int longestChatRun = 3;
+
+/// The length of the sprite tag that the text begins with, or 0.
+qsizetype spriteTagLength(QStringView text)
+{
+    return text.startsWith(u"<sprite") ? text.indexOf(u'>') + 1 : 0;
+}
+
+QChar persianForm(QChar c)
+{
+    return c == u'\u0643' ? QChar(u'\u06a9') : c == u'\u064a' ? QChar(u'\u06cc') : c;
+}
+
+bool isHidden(QChar c)
+{
+    const QChar::Category category = c.category();
+    return category == QChar::Mark_NonSpacing || category == QChar::Other_Control ||
+           category == QChar::Other_Format;
+}
+
+bool separatesSingleLetters(QStringView text, qsizetype i)
+{
+    return text[i] == u' ' && i >= 2 && i + 2 < text.size() && text[i - 1].isLetter() &&
+           text[i + 1].isLetter() && text[i - 2] == u' ' && text[i + 2] == u' ';
+}
+
+bool isAllowedInChat(char32_t c)
+{
+    constexpr std::u32string_view punctuation = U" .,!?@#$%&*()[]{}<>+-=/\\|_:;\"'";
+    constexpr std::pair<char32_t, char32_t> ranges[] = {
+        {'0', '9'},       {'A', 'Z'},         {'a', 'z'},         {0x0600, 0x06ff},
+        {0x2702, 0x27b0}, {0x1f300, 0x1f64f}, {0x1f900, 0x1faff},
+    };
+    return punctuation.find(c) != punctuation.npos ||
+           std::ranges::any_of(ranges, [c](auto range) { return range.first <= c && c <= range.second; });
+}
+
+bool isGeometricShape(char32_t c)
+{
+    return c >= 0x25a0 && c <= 0x25ff;
+}
+
+} // namespace
+
+QString Normalize(const QString &text)
+{
+    const QString lower = text.toLower();
+    QString result;
+    result.reserve(lower.size());
+    QChar last;
+    int run = 0;
+    for (qsizetype i = 0; i < lower.size(); ++i) {
+        const QChar c = persianForm(lower[i]);
+        const QStringView rest = QStringView(lower).sliced(i);
+        if (c == u'\n' || c == u'\r') {
+            last = u'\n';
+            result += last;
+        } else if (const qsizetype length = spriteTagLength(rest)) {
+            result += rest.first(length);
+            i += length - 1;
+        } else if (!isHidden(c) && !separatesSingleLetters(lower, i)) {
+            run = c == last ? run + 1 : 1;
+            last = c;
+            if (run <= longestNormalRun)
+                result += c;
+        }
+    }
+    return result.trimmed();
+}
+
+QString RemoveInvalidUnicode(QString input)
+{
+    input.replace("\r\n", "\n");
+    for (const QChar lineEnd : {u'\r', u'\u2028', u'\u2029'})
+        input.replace(lineEnd, u'\n');
+
+    QString result;
+    result.reserve(input.size());
+    char32_t last = 0;
+    int run = 0;
+    for (const char32_t c : input.toUcs4()) {
+        if (isGeometricShape(c))
+            continue;
+        run = c == last && c != ' ' && c != '\n' ? run + 1 : 1;
+        if (run <= longestChatRun && (c == '\n' || isAllowedInChat(c))) {
+            result += QStringView(QChar::fromUcs4(c));
+            last = c;
+        }
+    }
+    return result;
+}
+
+} // namespace core

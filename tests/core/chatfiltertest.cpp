@@ -1,0 +1,52 @@
+#include "core/text/chatfilter.h"
+#include "core/text/normalize.h"
+#include "support/printing.h"
+
+#include <gtest/gtest.h>
+
+using namespace core;
+using Cases = QList<std::pair<QString, QString>>;
+
+TEST(ChatFilter, MasksInnerNestedAndOverlappingWords)
+{
+    const ChatFilter filter({"abc", "cde", "xbcdy", "bc", "bad word"});
+    const Cases cases{{"hello", "hello"},
+                      {"zabcz", "z***z"},
+                      {"abcde", "*****"},
+                      {"xbcdz", "x**dz"},
+                      {"a bad word!", "a ********!"},
+                      {"", ""}};
+    for (const auto &[text, masked] : cases)
+        EXPECT_EQ(filter.Filter(text), masked);
+    EXPECT_EQ(filter.cleanMessage("<Color=red>A\u200cB\u25a0C"), "<=red>***");
+}
+
+TEST(ChatFilter, EveryListedWordIsCaughtAsTyped)
+{
+    const QStringList words = ChatFilter::forbiddenWords();
+    const ChatFilter filter(words);
+    EXPECT_GE(words.size(), 60);
+    for (const QString &word : words)
+        EXPECT_EQ(filter.cleanName(word.toUpper()), QString(word.size(), '*'));
+    const QString harmless = "سلام، عکس کسی که کیک تولد رو برید کجاست؟ class pass";
+    EXPECT_EQ(filter.cleanMessage(harmless), harmless);
+}
+
+TEST(Normalize, GivesTheCanonicalForm)
+{
+    const Cases cases{{"a b c d e", "a bcd e"},       {"a b c", "a b c"},
+                      {" HEEEEEY ", "heey"},          {"aa<sprite=1111>a", "aa<sprite=1111>"},
+                      {"<sprite=1111", "<sprite=11"}, {"\u0643\u064a\u200c\u0651ف", "کیف"},
+                      {"a\r\n\n\ta", "a\n\n\na"},     {"   ", ""}};
+    for (const auto &[text, normal] : cases)
+        EXPECT_EQ(Normalize(text), normal);
+}
+
+TEST(Normalize, ChatKeepsOnlyItsOwnCharacters)
+{
+    const Cases cases{{"aaaaa     b", "aaa     b"},       {"aa\u25a0aa", "aaa"},
+                      {"caféд\ufe8e۱۲؟", "caf۱۲؟"},       {"😂😂😂😂🚀✅", "😂😂😂✅"},
+                      {"a\r\n\r\u2028\nb", "a\n\n\n\nb"}, {QString("a") + QChar(0xd83d), "a"}};
+    for (const auto &[text, kept] : cases)
+        EXPECT_EQ(RemoveInvalidUnicode(text), kept);
+}
