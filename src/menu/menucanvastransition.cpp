@@ -17,10 +17,15 @@ using platform::Layer;
 namespace menu {
 
 MenuCanvasTransition::MenuCanvasTransition(core::Services &services, const ApplicationQuit &app)
-    : houseAdverts(services), m_services(services), m_offers(services, *this)
+    : gate(services, *this),
+      onlineCounts(services),
+      houseAdverts(services),
+      m_services(services),
+      m_offers(services, *this)
 {
     services.save.gameData.fillFirstRunDefaults();
 
+    connect(this, &MenuCanvasTransition::onlineCountsStale, this, [this] { onlineCounts.getOnlineRooms(); });
     connect(&app, &ApplicationQuit::backUnhandled, this, &MenuCanvasTransition::onBack);
     connect(&app, &ApplicationQuit::quitting, this, &MenuCanvasTransition::quitting);
     connect(&app, &ApplicationQuit::pausing, this, [this] {
@@ -85,7 +90,32 @@ void MenuCanvasTransition::OpenleaderboardCanvas(Board board)
 void MenuCanvasTransition::OpenOnlineGameCanvas(ClanTab tab)
 {
     type_onlinegame = tab;
-    open(screens::clans);
+    openOnlinePage(screens::clans);
+}
+
+void MenuCanvasTransition::openOnlinePage(const QString &screenId)
+{
+    for (const char *page : {screens::publicRooms, screens::friends, screens::clans}) {
+        if (page != screenId)
+            m_services.stage.hide(page);
+    }
+    open(screenId);
+    m_services.ports.adverts->HideBannerAd();
+}
+
+void MenuCanvasTransition::Openpanle_ChatChoose()
+{
+    if (m_services.server.Mobile.isEmpty())
+        openpanelphone();
+    else
+        open(screens::chatChoice);
+}
+
+void MenuCanvasTransition::openpanelavatar(const QString &address, int avatar,
+                                           std::function<void()> deletePhoto)
+{
+    m_avatarViewer.setPicture(address, avatar, std::move(deletePhoto));
+    open(m_avatarViewer.id());
 }
 
 void MenuCanvasTransition::OpenActivityUser(int page)

@@ -2,7 +2,10 @@
 
 #include "core/text/chatfilter.h"
 #include "menu/adverts/houseadverts.h"
+#include "menu/avatar/avatarviewer.h"
 #include "menu/offers/offerpanel.h"
+#include "menu/online/onlinecounts.h"
+#include "menu/online/onlinegate.h"
 #include "menu/screenids.h"
 
 namespace core {
@@ -45,6 +48,8 @@ public:
     /// Opens the scene, once every feature is built.
     void start();
 
+    OnlineGate gate;
+    OnlineCounts onlineCounts;
     RoomFocus room;
     ClanFocus clan;
     HouseAdverts houseAdverts;
@@ -69,7 +74,18 @@ public:
     void OpenStore(StoreTab tab = StoreTab::Coins);
     void OpenMissionCanvas(int page);
     void OpenleaderboardCanvas(Board board);
+
+    // One of these three pages shows at a time. They make no checks: a player's tap goes through `gate`.
+    void OpenChatCanvas() { openOnlinePage(screens::publicRooms); }
+    void OpenFreindsCanvas() { openOnlinePage(screens::friends); }
     void OpenOnlineGameCanvas(ClanTab tab);
+
+    /// The chat choice, or the phone page for a player without a verified number.
+    void Openpanle_ChatChoose();
+    void openpanelphone() { OpenActivityUser(pages::verifyPhone); }
+
+    /// The avatar viewer. It has a delete button if there is a `deletePhoto` for it to call.
+    void openpanelavatar(const QString &address, int avatar, std::function<void()> deletePhoto = {});
 
     void OpenActivityUser(int page);
     void CloseActivityUser() { m_offers.close(); }
@@ -96,9 +112,11 @@ signals:
 
 private:
     void onBack();
+    void openOnlinePage(const QString &screenId);
 
     core::Services &m_services;
     OfferPanel m_offers;
+    AvatarViewer m_avatarViewer{m_services};
 };
 
 } // namespace menu

@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Layouts
+import Velqora.Menu
+import Velqora.Ui
+
+PenaltySheet {
+    id: root
+
+    required property BanPanel controller
+
+    texts: controller.texts
+    closable: false
+
+    Button {
+        objectName: "closeBanButton"
+        Layout.fillWidth: true
+        text: root.texts.button
+        onClicked: root.controller.close()
+    }
+}
