@@ -7,11 +7,17 @@ namespace server {
 
 void addAccountRoutes(Router &router);
 void addExtraInfoRoutes(Router &router);
+void addFriendRoutes(Router &router);
+void addLikeRoutes(Router &router);
+void addPlayerRoutes(Router &router);
 
 inline void addAllRoutes(Router &router)
 {
     addAccountRoutes(router);
     addExtraInfoRoutes(router);
+    addFriendRoutes(router);
+    addLikeRoutes(router);
+    addPlayerRoutes(router);
 }
 
 } // namespace server
