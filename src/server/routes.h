@@ -10,6 +10,8 @@ void addExtraInfoRoutes(Router &router);
 void addFriendRoutes(Router &router);
 void addLikeRoutes(Router &router);
 void addPlayerRoutes(Router &router);
+void addPhotoRoutes(Router &router);
+void addTransferRoutes(Router &router);
 
 inline void addAllRoutes(Router &router)
 {
@@ -18,6 +20,8 @@ inline void addAllRoutes(Router &router)
     addFriendRoutes(router);
     addLikeRoutes(router);
     addPlayerRoutes(router);
+    addPhotoRoutes(router);
+    addTransferRoutes(router);
 }
 
 } // namespace server
