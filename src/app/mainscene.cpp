@@ -16,6 +16,7 @@ MainScene::MainScene(core::Services &services, const core::ApplicationQuit &app)
     ports.notices = &m_unconnected;
 
     ports.rooms = &m_unconnected;
+    ports.clanRoom = &m_unconnected;
 
     ports.profileCards = &m_unconnected;
 }

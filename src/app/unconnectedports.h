@@ -2,6 +2,7 @@
 
 #include "core/ports/adverts.h"
 #include "core/ports/chathub.h"
+#include "core/ports/clanroom.h"
 #include "core/ports/missions.h"
 #include "core/ports/notices.h"
 #include "core/ports/products.h"
@@ -21,6 +22,7 @@ struct UnconnectedPorts : core::Adverts,
                           core::ChatHub,
                           core::Notices,
                           core::Rooms,
+                          core::ClanRoom,
                           core::ProfileCards {
     void ShowInterstitialAd() override {}
     void ShowBannerAd() override {}
@@ -56,6 +58,13 @@ struct UnconnectedPorts : core::Adverts,
 
     void Leavechatroom() override {}
     void OnBackButton() override {}
+
+    void Timers() override {}
+    void leaveClanRoom() override {}
+    core::Countdown *potionCountdown() override { return nullptr; }
+    void BtnJoinGroup() override {}
+    void startGame() override {}
+    void clickbtnBottle() override {}
 
     void OpenFreindsPanel(const core::FreindRequest &, Origin) override {}
 };

@@ -12,6 +12,7 @@ void addLikeRoutes(Router &router);
 void addPlayerRoutes(Router &router);
 void addPhotoRoutes(Router &router);
 void addTransferRoutes(Router &router);
+void addReportRoutes(Router &router);
 
 inline void addAllRoutes(Router &router)
 {
@@ -22,6 +23,7 @@ inline void addAllRoutes(Router &router)
     addPlayerRoutes(router);
     addPhotoRoutes(router);
     addTransferRoutes(router);
+    addReportRoutes(router);
 }
 
 } // namespace server

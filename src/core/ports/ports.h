@@ -4,6 +4,7 @@ namespace core {
 
 class Adverts;
 class ChatHub;
+class ClanRoom;
 class Missions;
 class Notices;
 class Products;
@@ -24,6 +25,7 @@ struct Ports {
     ChatHub *chatHub = nullptr;
     Notices *notices = nullptr;
     Rooms *rooms = nullptr;
+    ClanRoom *clanRoom = nullptr;
 
     ProfileCards *profileCards = nullptr;
 };
