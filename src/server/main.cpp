@@ -1,4 +1,5 @@
 #include "server/operator/commands.h"
+#include "server/releases/releases.h"
 #include "server/server.h"
 #include "server/storage/database.h"
 #include "wire/text.h"
@@ -36,6 +37,12 @@ public:
             ->required()
             ->check(CLI::IsMember({"ads", "cash", "winner", "bazaar", "direct"}));
         set.add_option("FILE", m_file, "A JSON file")->required()->check(CLI::ExistingFile);
+
+        command(group(app, "releases", "The second store's release list"), "set", "Replace the list",
+                [this](Database &db) { setReleaseList(db, fileContent()); })
+            .add_option("FILE", m_file, "A JSON file")
+            ->required()
+            ->check(CLI::ExistingFile);
     }
 
 private:

@@ -6,6 +6,8 @@
 namespace server {
 
 void addAccountRoutes(Router &router);
+void addBackupRoutes(Router &router);
+void addReleaseRoutes(Router &router);
 void addExtraInfoRoutes(Router &router);
 void addFriendRoutes(Router &router);
 void addLikeRoutes(Router &router);
@@ -17,6 +19,8 @@ void addReportRoutes(Router &router);
 inline void addAllRoutes(Router &router)
 {
     addAccountRoutes(router);
+    addBackupRoutes(router);
+    addReleaseRoutes(router);
     addExtraInfoRoutes(router);
     addFriendRoutes(router);
     addLikeRoutes(router);
