@@ -3,6 +3,9 @@
 #include "app/unconnectedports.h"
 #include "menu/home/playgamecanvas.h"
 #include "menu/menucanvastransition.h"
+#include "menu/onboarding/tutorialmanager.h"
+#include "menu/settings/settingcanvas.h"
+#include "menu/update/updatemanager.h"
 #include "partygame/partygame.h"
 
 namespace app {
@@ -21,6 +24,9 @@ private:
     UnconnectedPorts m_unconnected;
     menu::MenuCanvasTransition m_menu;
     menu::PlayGameCanvas m_home{m_services, m_menu};
+    menu::TutorialManager m_onboarding{m_services, m_menu};
+    menu::SettingCanvas m_settings{m_services, m_menu};
+    menu::UpdateManager m_updates{m_services, m_menu};
 
     partygame::PartyGame m_partyGame{m_services, m_menu};
 };

@@ -47,7 +47,7 @@ void MenuCanvasTransition::start()
     } else {
         m_services.sync.SendRequestOnQuit();
     }
-    m_services.stage.show(screens::home);
+    m_services.stage.show(save.profile.hasData ? screens::home : screens::onboarding);
     houseAdverts.DataAds();
     emit started();
 }

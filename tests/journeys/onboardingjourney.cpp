@@ -1,0 +1,110 @@
+#include "core/keyboard/keysmanger.h"
+#include "platform/device/device.h"
+#include "support/restclient.h"
+#include "support/world.h"
+
+namespace test {
+
+namespace {
+
+class OnboardingJourney : public testing::Test
+{
+protected:
+    OnboardingJourney() { player.launch(); }
+
+    void next() { player.tap("nextButton"); }
+
+    void tryName(const QString &name)
+    {
+        player.type("inputname", "");
+        player.services().keyboard.textSelect()->clear();
+        player.type("inputname", name);
+        player.press(Qt::Key_Return);
+    }
+
+    void choose(const QString &list, int option)
+    {
+        player.tap(list);
+        player.tap(list + QString::number(option));
+    }
+
+    World world;
+    Player &player = world.addDevice();
+};
+
+TEST_F(OnboardingJourney, ANewcomerGoesFromAnEmptyDirectoryToHome)
+{
+    const RestClient inviter(world.server.url(), "نگار");
+    player.waitFor("nextButton");
+    world.advance(1500ms);
+    for (const char *page : {"party", "chat", "rewards"}) {
+        player.shot(QString("onboarding-") + page);
+        next();
+    }
+
+    player.tap("avatar2");
+    player.shot("onboarding-name");
+    tryName("س ا");
+    player.waitForToast("حداقل 3 حرف");
+    tryName("abcdefgh ijklmnop");
+    player.waitForToast("بیشتر از 15 حرف");
+    tryName("نگار");
+    player.waitFor("Text_error");
+    player.shot("onboarding-name-taken");
+    EXPECT_FALSE(player.profile().hasData);
+    tryName(" Saraaaa Fuck ");
+
+    player.waitFor("gender");
+    next();
+    player.waitForToast("جنسیت خود را انتخاب کنید");
+    for (const char *list : {"gender", "year", "month", "day", "province"})
+        choose(list, 2);
+    world.advance(2s);
+    player.shot("onboarding-public-data");
+    next();
+
+    platform::setClipboardText(QString::fromStdString(inviter.inviteCode));
+    player.tap("pasteButton");
+    player.shot("onboarding-invite");
+    player.tap("inputInvitCode");
+    player.press(Qt::Key_Return);
+    player.waitForHome();
+    EXPECT_EQ(player.services().keyboard.textSelect(), nullptr);
+
+    server::Database &db = world.server.db();
+    EXPECT_EQ(db.value("SELECT count(*) FROM transfers WHERE receiver_id = ?", inviter.id), 1);
+    EXPECT_EQ(db.value("SELECT json FROM extra_info WHERE title = 'Striemer'"), inviter.inviteCode);
+
+    player.restart();
+    const core::Profile &profile = player.profile();
+    EXPECT_FALSE(player.sees("nextButton"));
+    EXPECT_EQ(profile.displayName, "saraa ****");
+    EXPECT_EQ(profile.imageUrl, 2);
+    EXPECT_EQ(profile.coin, 25);
+    EXPECT_EQ(profile.CountMassage, 50);
+    EXPECT_EQ(profile.Province, 2);
+    EXPECT_EQ(player.state().CustomPlayers.size(), 1);
+}
+
+TEST_F(OnboardingJourney, ABlankNameKeepsTheAccountsOwnOnceTheServerAnswers)
+{
+    for (int page = 0; page < 3; ++page)
+        next();
+    const QString name = player.profile().displayName;
+    player.profile().coin = 100;
+
+    world.server.stop();
+    next();
+    player.waitForToast("خطا در ارتباط با سرور");
+    EXPECT_FALSE(player.profile().hasData);
+
+    world.server.start();
+    next();
+    player.waitFor("gender");
+    EXPECT_EQ(player.profile().displayName, name);
+    EXPECT_EQ(player.profile().coin, 100);
+}
+
+} // namespace
+
+} // namespace test
