@@ -12,8 +12,7 @@ MainScene::MainScene(core::Services &services, const core::ApplicationQuit &app)
     ports.missions = &m_unconnected;
     ports.scores = &m_unconnected;
 
-    ports.chatHub = &m_unconnected;
-    ports.notices = &m_unconnected;
+    m_chat.serve(ports);
 
     ports.rooms = &m_unconnected;
     ports.clanRoom = &m_unconnected;

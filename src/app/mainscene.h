@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/unconnectedports.h"
+#include "chat/chat.h"
 #include "menu/home/playgamecanvas.h"
 #include "menu/menucanvastransition.h"
 #include "menu/onboarding/tutorialmanager.h"
@@ -28,6 +29,7 @@ private:
     menu::SettingCanvas m_settings{m_services, m_menu};
     menu::UpdateManager m_updates{m_services, m_menu};
 
+    chat::Chat m_chat{m_services, m_menu};
     partygame::PartyGame m_partyGame{m_services, m_menu};
 };
 

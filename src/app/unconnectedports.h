@@ -1,10 +1,8 @@
 #pragma once
 
 #include "core/ports/adverts.h"
-#include "core/ports/chathub.h"
 #include "core/ports/clanroom.h"
 #include "core/ports/missions.h"
-#include "core/ports/notices.h"
 #include "core/ports/products.h"
 #include "core/ports/profilecards.h"
 #include "core/ports/rewards.h"
@@ -19,8 +17,6 @@ struct UnconnectedPorts : core::Adverts,
                           core::Rewards,
                           core::Missions,
                           core::Scores,
-                          core::ChatHub,
-                          core::Notices,
                           core::Rooms,
                           core::ClanRoom,
                           core::ProfileCards {
@@ -39,22 +35,6 @@ struct UnconnectedPorts : core::Adverts,
     }
     void InsertLeaderboardMouse(int) override {}
     void Insertcash(int) override {}
-
-    bool isSocketOpened() const override { return false; }
-    bool isSocketError() const override { return false; }
-    void Initial() override {}
-    bool ensureOpen() override { return false; }
-    platform::Task<bool> GetServerTime() override { co_return false; }
-    platform::Task<std::optional<bool>> CreatePUblicRoom(QStringList, int) override
-    {
-        co_return std::nullopt;
-    }
-    platform::Task<std::optional<QStringList>> GetAllonlineClient(QString) override
-    {
-        co_return std::nullopt;
-    }
-    platform::Task<bool> DeleteRoom(QString) override { co_return false; }
-    void SendNotif(const QString &, const QString &, int, core::NoticeKind) override {}
 
     void Leavechatroom() override {}
     void OnBackButton() override {}

@@ -2,6 +2,7 @@
 
 #include "wire/settings.h"
 
+#include <chrono>
 #include <filesystem>
 
 namespace server {
@@ -16,6 +17,10 @@ struct Config {
     bool local = false;
     bool stopWhenUnused = false;
     wire::Settings settings;
+
+    // A hub pings a connection to which it has nothing to say, and drops one that it does not hear from.
+    std::chrono::milliseconds hubKeepAlive = std::chrono::seconds(15);
+    std::chrono::milliseconds hubClientTimeout = std::chrono::seconds(60);
 };
 
 } // namespace server

@@ -8,6 +8,7 @@ namespace server {
 void addAccountRoutes(Router &router);
 void addBackupRoutes(Router &router);
 void addReleaseRoutes(Router &router);
+void addBlockRoutes(Router &router);
 void addExtraInfoRoutes(Router &router);
 void addFriendRoutes(Router &router);
 void addLikeRoutes(Router &router);
@@ -21,6 +22,7 @@ inline void addAllRoutes(Router &router)
     addAccountRoutes(router);
     addBackupRoutes(router);
     addReleaseRoutes(router);
+    addBlockRoutes(router);
     addExtraInfoRoutes(router);
     addFriendRoutes(router);
     addLikeRoutes(router);

@@ -1,6 +1,10 @@
 #include "server/server.h"
 
 #include "server/accounts/idtokens.h"
+#include "server/hubs/chat/chathub.h"
+#include "server/hubs/gateway.h"
+#include "server/hubs/matchmakinghub.h"
+#include "server/hubs/notificationhub.h"
 #include "server/routes.h"
 #include "server/transport/eventloop.h"
 #include "server/transport/listener.h"
@@ -23,8 +27,13 @@ struct Server::Parts {
     std::string publicUrl;
     const Context context{config, clock, loop, db, accounts, idTokens, publicUrl};
     Router router{context};
+    ChatHub chatHub{context};
+    NotificationHub notificationHub;
+    MatchmakingHub matchmakingHub{clock};
+    Gateway hubs{context, {&chatHub, &notificationHub, &matchmakingHub}};
     Listener listener{loop, config, [this](HttpRequest request, Responder respond) {
-                          router.dispatch(std::move(request), std::move(respond));
+                          if (!hubs.serve(request, respond))
+                              router.dispatch(std::move(request), std::move(respond));
                       }};
     EventLoop::Timer gamesCheck;
 

@@ -1,5 +1,7 @@
 #include "support/world.h"
 
+#include "core/ports/chathub.h"
+#include "core/ports/ports.h"
 #include "core/rest/apimanager.h"
 #include "menu/screenids.h"
 #include "support/restclient.h"
@@ -76,6 +78,7 @@ Player &World::addPlayer(const QString &name, const std::function<void(core::Dat
     player.wantsGreeting = false;
     player.launch();
     player.waitForHome();
+    waitFor([&] { return player.services().ports.chatHub->isSocketOpened(); }, "the chat hub");
     return player;
 }
 

@@ -19,8 +19,9 @@ public:
     explicit World(const wire::Settings &settings = {});
     ~World();
 
-    /// A returning player, signed in and at home: onboarding done, rules accepted, number verified,
-    /// level 5, 500 coins, 50 messages, and no adverts or greeting. `arrange` changes that saved state.
+    /// A returning player, signed in, at home and with the hubs open: onboarding done, rules accepted, number
+    /// verified, level 5, 500 coins, 50 messages, and no adverts or greeting. `arrange` changes that saved
+    /// state.
     Player &addPlayer(const QString &name, const std::function<void(core::DataKeeper &)> &arrange = {});
 
     /// A device with an empty data directory, whose game is yet to be launched.

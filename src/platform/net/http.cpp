@@ -1,16 +1,18 @@
 #include "platform/net/http.h"
 
 #include "platform/device/links.h"
+#include "platform/net/networkreply.h"
 #include "wire/machine.h"
 
 #include <QMetaEnum>
-#include <QNetworkReply>
 
 namespace platform {
 
 namespace {
 
 constexpr qint64 maxReplySize = 32 << 20;
+
+} // namespace
 
 HttpResponse responseOf(QNetworkReply &reply)
 {
@@ -25,8 +27,6 @@ HttpResponse responseOf(QNetworkReply &reply)
         response.error = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error());
     return response;
 }
-
-} // namespace
 
 Task<HttpResponse> HttpClient::send(const HttpRequest &request)
 {

@@ -2,6 +2,7 @@
 
 #include "server/config.h"
 #include "server/transport/eventloop.h"
+#include "server/transport/upgrade.h"
 #include "wire/machine.h"
 #include "wire/text.h"
 
@@ -12,6 +13,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
 #include <spdlog/spdlog.h>
 
 namespace asio = boost::asio;
@@ -35,9 +37,13 @@ struct Site {
     std::optional<asio::ssl::context> tls;
 };
 
-HttpRequest toRequest(http::request<http::string_body> message)
+HttpRequest toRequest(http::request<http::string_body> &message)
 {
-    HttpRequest request{message.method_string(), message.target(), {}, std::move(message.body())};
+    HttpRequest request{message.method_string(),
+                        message.target(),
+                        {},
+                        std::move(message.body()),
+                        beast::websocket::is_upgrade(message)};
     for (const auto &field : message)
         request.headers[wire::asciiLower(field.name_string())] = field.value();
     return request;
@@ -77,7 +83,9 @@ awaitable<void> serve(Stream &stream, const Site &site)
         const bool headOnly = !error && parser.get().method() == http::verb::head;
         HttpResponse response{.status = error == http::error::body_limit ? 413 : 400};
         if (!error)
-            response = co_await answer(site, toRequest(parser.release()));
+            response = co_await answer(site, toRequest(parser.get()));
+        if (response.onWebSocket)
+            co_return upgrade(std::move(stream), parser.get(), std::move(response.onWebSocket));
 
         http::response<http::string_body> message(http::status(response.status), 11,
                                                   std::move(response.body));
