@@ -24,7 +24,9 @@ struct UnconnectedPorts : core::Adverts,
     void ShowBannerAd() override {}
     void HideBannerAd() override {}
     void ShowRewardedAd(core::RewardedKind, std::function<void()>) override {}
+    core::SkuData product(int) const override { return {}; }
     void ProductPurchase(int) override {}
+    void giftVip(int, const std::function<void(int)> &) override {}
     void grantCoins(int) override {}
     void grantPlus(int) override {}
     void setXP(int) override {}

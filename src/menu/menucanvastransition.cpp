@@ -20,12 +20,20 @@ MenuCanvasTransition::MenuCanvasTransition(core::Services &services, const Appli
     : gate(services, *this),
       onlineCounts(services),
       houseAdverts(services),
+      admins(services.api, services.scheduler),
+      entitlements(services),
+      progression(services, *this),
       m_services(services),
       m_offers(services, *this)
 {
     services.save.gameData.fillFirstRunDefaults();
 
     connect(this, &MenuCanvasTransition::onlineCountsStale, this, [this] { onlineCounts.getOnlineRooms(); });
+    // Connected first, so that every other listener finds the countdowns and the VIP days up to date.
+    connect(this, &MenuCanvasTransition::clockReady, this, [this] {
+        progression.start();
+        entitlements.GetdataHamiAdsSticker();
+    });
     connect(&app, &ApplicationQuit::backUnhandled, this, &MenuCanvasTransition::onBack);
     connect(&app, &ApplicationQuit::quitting, this, &MenuCanvasTransition::quitting);
     connect(&app, &ApplicationQuit::pausing, this, [this] {
@@ -49,6 +57,7 @@ void MenuCanvasTransition::start()
     }
     m_services.stage.show(save.profile.hasData ? screens::home : screens::onboarding);
     houseAdverts.DataAds();
+    admins.CheckAdmin();
     emit started();
 }
 

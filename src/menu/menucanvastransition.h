@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/account/admins.h"
+#include "core/account/entitlements.h"
 #include "core/text/chatfilter.h"
 #include "menu/adverts/houseadverts.h"
 #include "menu/avatar/avatarviewer.h"
 #include "menu/offers/offerpanel.h"
 #include "menu/online/onlinecounts.h"
 #include "menu/online/onlinegate.h"
+#include "menu/progression/progression.h"
 #include "menu/screenids.h"
 
 namespace core {
@@ -54,6 +57,9 @@ public:
     ClanFocus clan;
     HouseAdverts houseAdverts;
     const core::ChatFilter chatFilter{core::ChatFilter::forbiddenWords()};
+    core::Admins admins;
+    core::Entitlements entitlements;
+    Progression progression;
 
     // They only choose what is shown; the server checks the role of each request's account.
     bool admin = false;

@@ -13,7 +13,7 @@ public:
     virtual ~Scores() = default;
 
     /// Adds to a board. `ownerId` is the player's id, or the clan's for GameId::Clans; `date` is
-    /// "yyyy-MM-dd".
+    /// "yyyy-MM-dd". The score is sent as it stands: see boosted() in core/state/booster.h.
     virtual platform::Task<Reply> InsertLeaderboard(GameId game, int ownerId, int score, QString date) = 0;
 
     virtual void InsertLeaderboardMouse(int score) = 0;
