@@ -28,6 +28,7 @@ function(velqora_module Name)
     cmake_parse_arguments(arg "" "" "LINKS" ${ARGN})
     string(TOLOWER velqora_${Name} target)
     velqora_glob(sources *.cpp *.h)
+    file(GLOB_RECURSE headers *.h)
     velqora_glob(views *.qml *.js)
     list(REMOVE_ITEM sources main.cpp)
 
@@ -46,6 +47,7 @@ function(velqora_module Name)
     qt_add_library(${target} STATIC ${sources})
     set_target_properties(${target} PROPERTIES
         AUTOMOC ON
+        AUTOGEN_TARGET_DEPENDS "${headers}" # Or a new header alone would never reach moc.
         QT_QMLCACHEGEN_ARGUMENTS --only-bytecode
         VELQORA_QML_MODULES "${dependencies};Velqora.${Name}")
     target_link_libraries(${target} PUBLIC velqora_qt ${arg_LINKS})

@@ -6,11 +6,7 @@ MainScene::MainScene(core::Services &services, const core::ApplicationQuit &app)
     : m_services(services), m_menu(services, app)
 {
     core::Ports &ports = services.ports;
-    ports.adverts = &m_unconnected;
-    ports.products = &m_unconnected;
-    ports.rewards = &m_unconnected;
-    ports.missions = &m_unconnected;
-    ports.scores = &m_unconnected;
+    m_economy.connectPorts(ports);
 
     m_chat.serve(ports);
 

@@ -2,6 +2,7 @@
 
 #include "app/unconnectedports.h"
 #include "chat/chat.h"
+#include "economy/economy.h"
 #include "menu/home/playgamecanvas.h"
 #include "menu/menucanvastransition.h"
 #include "menu/onboarding/tutorialmanager.h"
@@ -30,6 +31,7 @@ private:
     menu::UpdateManager m_updates{m_services, m_menu};
 
     chat::Chat m_chat{m_services, m_menu};
+    economy::Economy m_economy{m_services, m_menu};
     partygame::PartyGame m_partyGame{m_services, m_menu};
 };
 

@@ -180,6 +180,22 @@ void Player::type(const QString &field, const QString &text)
     }
 }
 
+void Player::watchAdvert()
+{
+    waitFor("fullScreenAdvert/finishedNote");
+    tap("fullScreenAdvert/closeButton");
+}
+
+int Player::collectReward()
+{
+    reach("panel_popupcoin/collectButton");
+    const int amount = text("panel_popupcoin/txt_coin").toInt();
+    tap("panel_popupcoin/collectButton");
+    // The next reward may take its place at once.
+    m_world.waitFor([this] { return !sees("panel_popupcoin/txt_coin"); }, "the reward popup to close");
+    return amount;
+}
+
 void Player::shot(const QString &name)
 {
     m_world.advance(450ms);

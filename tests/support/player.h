@@ -64,6 +64,11 @@ public:
     /// Taps a field and types on the physical keyboard.
     void type(const QString &field, const QString &text);
 
+    /// Waits for a full-screen advert, lets it run to its end and closes it.
+    void watchAdvert();
+    /// Waits for the reward popup, takes the reward and yields the amount that it showed.
+    int collectReward();
+
     /// Lets the screen settle. Under `./dev shots` it also keeps a picture of it.
     void shot(const QString &name);
 

@@ -46,6 +46,7 @@ World::World(const wire::Settings &initial)
     : settings(initial), server(initial), m_animations(new AnimationClock)
 {
     settings.localServerDir = server.directory().toStdString();
+    offerHouseAdverts(false);
 }
 
 World::~World() = default;
@@ -85,6 +86,13 @@ Player &World::addPlayer(const QString &name, const std::function<void(core::Dat
 Player &World::addDevice()
 {
     return m_players.emplace_back(*this, std::uint32_t(m_players.size() + 1));
+}
+
+void World::offerHouseAdverts(bool offered)
+{
+    const char *const states[] = {R"("show":0)", R"("show":1)"};
+    server.db().run("UPDATE extra_info SET json = replace(json, ?, ?) WHERE title = 'ads'", states[!offered],
+                    states[offered]);
 }
 
 void World::advance(Duration duration)

@@ -27,6 +27,9 @@ public:
     /// A device with an empty data directory, whose game is yet to be launched.
     Player &addDevice();
 
+    /// Whether games that start from now on get the server's house adverts. At first they do not.
+    void offerHouseAdverts(bool offered);
+
     /// Moves the games, their animations and the server's clock forward, letting replies arrive on the way.
     void advance(platform::Duration duration);
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <functional>
+#include "platform/adverts/nativead.h"
+#include "platform/async/task.h"
 
 namespace core {
 
@@ -28,6 +29,10 @@ public:
     /// `getRewrad` runs at most once, when the advert pays out. Its owner must live as long as the main
     /// scene.
     virtual void ShowRewardedAd(RewardedKind kind, std::function<void()> getRewrad) = 0;
+
+    // For NativeAdListItem.
+    virtual platform::Task<std::optional<platform::NativeAd>> loadNative() = 0;
+    virtual void recordClick(const platform::NativeAd &advert) = 0;
 };
 
 } // namespace core

@@ -13,12 +13,15 @@ namespace {
 
 Q_LOGGING_CATEGORY(log, "velqora.save")
 
-std::optional<DataKeeper> readState(const QString &path, const std::string &key)
+constexpr char unsentPlusKey[] = "unsentPlus";
+
+std::optional<wire::Json> readState(const QString &path, const std::string &key)
 {
     const auto text = platform::readFile(path);
     const auto sealed = text ? wire::fromBase64(text->toStdString()) : std::nullopt;
     const auto json = sealed ? wire::decrypt(key, *sealed) : std::nullopt;
-    return json ? platform::fromJsonText<DataKeeper>(QString::fromStdString(*json)) : std::nullopt;
+    const auto state = json ? wire::parse(*json) : std::nullopt;
+    return state && state->is_object() ? state : std::nullopt;
 }
 
 /// The file may only be waiting for the right key, so the next save must not destroy it.
@@ -43,7 +46,10 @@ bool SaveSystem::Save()
 {
     SetProfile();
     emit aboutToSave();
-    const auto sealed = wire::encrypt(m_key, wire::dump(wire::toJson<DataKeeper>(gameData)));
+    wire::Json state = wire::toJson<DataKeeper>(gameData);
+    if (!unsentPlus.isEmpty())
+        state[unsentPlusKey] = wire::toJson(unsentPlus);
+    const auto sealed = wire::encrypt(m_key, wire::dump(state));
     if (!sealed)
         qCCritical(log) << "Cannot save: the key is not the Base64 of 32 characters";
     return sealed && platform::writeFile(m_path, QByteArray::fromStdString(wire::toBase64(*sealed)));
@@ -60,10 +66,12 @@ QString SaveSystem::GetCloudSaveJson() const
 
 void SaveSystem::Load()
 {
-    if (auto state = readState(m_path, m_key))
-        gameData.SetDataKeeper(std::move(*state));
-    else if (QFile::exists(m_path))
+    if (const auto state = readState(m_path, m_key)) {
+        gameData.SetDataKeeper(wire::fromJson<DataKeeper>(*state));
+        unsentPlus = wire::fromJson<QList<PlusIncrease>>(wire::member(*state, unsentPlusKey));
+    } else if (QFile::exists(m_path)) {
         setAside(m_path);
+    }
 }
 
 } // namespace core

@@ -10,6 +10,14 @@ struct Settings;
 
 namespace core {
 
+/// Plus that was granted, and that the server has yet to confirm.
+struct PlusIncrease {
+    int profileId = 0;
+    int amount = 0;
+    QString guid;
+    WIRE_RECORD(profileId, amount, guid)
+};
+
 /// Keeps the player's state, and its encrypted file.
 ///
 /// Screens change `profile` or `gameData` in place and then call SetProfile(). The file is written only
@@ -23,6 +31,8 @@ public:
 
     GameData gameData;
     Profile &profile = gameData.Profile;
+    /// In the file, so that it is saved in one piece with the mark of its claim, but not in the cloud copy.
+    QList<PlusIncrease> unsentPlus;
 
     /// Announces a change of the profile or of the server's values, so that every screen shows it.
     void SetProfile() { emit profileChanged(); }

@@ -23,6 +23,8 @@ int vipMonths(int typeVip)
 
 int GetRemainingVipDays(wire::Time start, int months, wire::Time now)
 {
+    if (months == 0)
+        return 0;
     namespace chrono = std::chrono;
     const auto startDay = chrono::floor<chrono::days>(start);
     auto endDay = chrono::year_month_day(startDay) + chrono::months(months);

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velqora.Core
 import Velqora.PartyGame
 import Velqora.Ui
 
@@ -34,6 +35,8 @@ Page {
             rows: root.controller.ranking
             delegate: ScorePlayerItem {}
         }
+
+        NativeAdView { Layout.fillWidth: true; item: root.controller.advert }
 
         RowLayout {
             spacing: Theme.gap

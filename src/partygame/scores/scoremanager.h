@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/adverts/nativeadlistitem.h"
 #include "core/controller.h"
 #include "partygame/playerrow.h"
 #include "platform/models/listmodel.h"
@@ -19,12 +20,14 @@ class ScoreManager : public core::Controller
     Q_OBJECT
     QML_CONTROLLER
     Q_PROPERTY(platform::RowModel *ranking READ ranking CONSTANT)
+    Q_PROPERTY(core::NativeAdListItem *advert READ advert CONSTANT)
 
 public:
     ScoreManager(core::Services &services, menu::MenuCanvasTransition &menu, QuestionSelection &turn,
                  AddPayer &players);
 
     platform::RowModel *ranking() { return &m_ranking; }
+    core::NativeAdListItem *advert() { return &m_advert; }
 
     Q_INVOKABLE void onRetryButton();
     Q_INVOKABLE void onMenuButton();
@@ -36,6 +39,7 @@ private:
     QuestionSelection &m_turn;
     AddPayer &m_players;
     platform::ListModel<PlayerRow> m_ranking;
+    core::NativeAdListItem m_advert{m_services, id()};
 };
 
 } // namespace partygame

@@ -1,5 +1,6 @@
 #include "server/extrainfo/extrainfo.h"
 
+#include "server/adverts/advertroutes.h"
 #include "server/routes.h"
 
 #include <set>
@@ -40,7 +41,9 @@ Answer getInfo(const Call &call)
     if (owner != globalProfileId && !isPublic(title))
         call.requireOwner(owner);
 
-    const auto json = readExtraInfo(call.db, owner, title);
+    auto json = readExtraInfo(call.db, owner, title);
+    if (json && owner == globalProfileId && title == "ads")
+        json = withServerAddress(*json, call.publicUrl);
     // The game takes any reply about a public entry to mean that it exists.
     if (!json && isPublic(title))
         return wire::Json();

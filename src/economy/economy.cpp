@@ -1,0 +1,58 @@
+#include "economy/economy.h"
+
+#include "economy/adverts/admanager.h"
+#include "economy/adverts/adscontrollers.h"
+#include "economy/adverts/local/localadvertnetwork.h"
+#include "economy/adverts/statusads.h"
+#include "economy/missions/missionprogress.h"
+#include "economy/missions/missiontoast.h"
+#include "economy/products/iapmanager.h"
+#include "economy/rewards/coinmanager.h"
+#include "economy/scores/scorebadge.h"
+#include "economy/scores/scoreposter.h"
+#include "menu/menucanvastransition.h"
+#include "menu/progression/experience.h"
+
+namespace economy {
+
+struct Economy::Screens {
+    core::Services &services;
+    menu::MenuCanvasTransition &menu;
+
+    menu::Experience experience{services};
+    CoinManager rewards{services, menu, experience};
+    IAPManager products{services, menu};
+
+    ScoreBadge scoreBadge{services};
+    ScorePoster scores{services, scoreBadge};
+
+    const core::MissionTable missionTable = core::MissionTable::load();
+    MissionToast missionToast{services};
+    MissionProgress missions{services, missionTable, missionToast};
+
+    LocalAdverts localAdverts{services};
+    LocalAdvertNetwork networkA{localAdverts};
+    LocalAdvertNetwork networkB{localAdverts};
+    LocalAdvertNetwork networkC{localAdverts};
+    adsControllers houseAdvert{services, menu.houseAdverts};
+    AdManager adverts{services, {networkA, networkB, networkC}, houseAdvert};
+    statusAds converterBanner{services.stage, adverts, menu::screens::converter};
+};
+
+Economy::Economy(core::Services &services, menu::MenuCanvasTransition &menu)
+    : m_screens(new Screens{services, menu})
+{
+}
+
+Economy::~Economy() = default;
+
+void Economy::connectPorts(core::Ports &ports)
+{
+    ports.adverts = &m_screens->adverts;
+    ports.products = &m_screens->products;
+    ports.rewards = &m_screens->rewards;
+    ports.missions = &m_screens->missions;
+    ports.scores = &m_screens->scores;
+}
+
+} // namespace economy
