@@ -28,7 +28,6 @@ function(velqora_module Name)
     cmake_parse_arguments(arg "" "" "LINKS" ${ARGN})
     string(TOLOWER velqora_${Name} target)
     velqora_glob(sources *.cpp *.h)
-    file(GLOB_RECURSE headers *.h)
     velqora_glob(views *.qml *.js)
     list(REMOVE_ITEM sources main.cpp)
 
@@ -47,9 +46,10 @@ function(velqora_module Name)
     qt_add_library(${target} STATIC ${sources})
     set_target_properties(${target} PROPERTIES
         AUTOMOC ON
-        AUTOGEN_TARGET_DEPENDS "${headers}" # Or a new header alone would never reach moc.
         QT_QMLCACHEGEN_ARGUMENTS --only-bytecode
         VELQORA_QML_MODULES "${dependencies};Velqora.${Name}")
+    # Or moc would miss a new header until some older file of the module changes.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     target_link_libraries(${target} PUBLIC velqora_qt ${arg_LINKS})
     target_precompile_headers(${target} REUSE_FROM velqora_qt)
     qt_add_qml_module(${target} URI Velqora.${Name} VERSION 1.0 RESOURCE_PREFIX / NO_LINT NO_IMPORT_SCAN
