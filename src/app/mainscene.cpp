@@ -13,7 +13,7 @@ MainScene::MainScene(core::Services &services, const core::ApplicationQuit &app)
     ports.rooms = &m_unconnected;
     ports.clanRoom = &m_unconnected;
 
-    ports.profileCards = &m_unconnected;
+    ports.profileCards = &m_social.profileCards();
 }
 
 MainScene::~MainScene()

@@ -9,6 +9,7 @@
 #include "menu/settings/settingcanvas.h"
 #include "menu/update/updatemanager.h"
 #include "partygame/partygame.h"
+#include "social/social.h"
 
 namespace app {
 
@@ -33,6 +34,7 @@ private:
     chat::Chat m_chat{m_services, m_menu};
     economy::Economy m_economy{m_services, m_menu};
     partygame::PartyGame m_partyGame{m_services, m_menu};
+    social::Social m_social{m_services, m_menu};
 };
 
 } // namespace app

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "core/ports/clanroom.h"
-#include "core/ports/profilecards.h"
 #include "core/ports/rooms.h"
 
 namespace app {
 
 /// The far end of each port that no feature implements.
-struct UnconnectedPorts : core::Rooms, core::ClanRoom, core::ProfileCards {
+struct UnconnectedPorts : core::Rooms, core::ClanRoom {
     void Leavechatroom() override {}
     void OnBackButton() override {}
 
@@ -17,8 +16,6 @@ struct UnconnectedPorts : core::Rooms, core::ClanRoom, core::ProfileCards {
     void BtnJoinGroup() override {}
     void startGame() override {}
     void clickbtnBottle() override {}
-
-    void OpenFreindsPanel(const core::FreindRequest &, Origin) override {}
 };
 
 } // namespace app

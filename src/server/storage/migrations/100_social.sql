@@ -31,8 +31,8 @@ FROM profiles
 LEFT JOIN json_entries hami ON hami.profile_id = id AND hami.title = 'Hami'
 LEFT JOIN json_entries vip ON vip.profile_id = id AND vip.title = 'Vip';
 
--- With the name, a search by name reads nothing but this index.
-CREATE INDEX profiles_by_last_seen ON profiles (last_seen DESC, name);
+-- A search walks this index, and needs nothing of a profile that is not in it.
+CREATE INDEX profiles_by_last_seen ON profiles (last_seen DESC, name, is_banned);
 
 CREATE VIEW published_terms AS
 SELECT profile_id, title, member.key AS field, member.value AS term

@@ -1,0 +1,26 @@
+import QtQuick
+import Velqora.Ui
+
+// A disc that holds its children, with a number under it.
+Rectangle {
+    property alias value: number.value
+    property alias latinDigits: number.latinDigits
+
+    anchors.margins: 24
+    y: 46
+    width: 64
+    height: 64
+    radius: width / 2
+    color: Theme.outline
+
+    Title {
+        id: number
+
+        anchors.top: parent.bottom
+        anchors.topMargin: 2
+        width: parent.width
+        size: 19
+        centered: true
+        fontSizeMode: Text.HorizontalFit
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Layouts
+import Velqora.Ui
+
+// The number of friends, and the switch that lets requests in.
+Rectangle {
+    id: root
+
+    property int count
+    property bool locked
+
+    signal lockClicked
+
+    implicitHeight: 78
+    radius: Theme.radius
+    gradient: Gradient {
+        GradientStop { position: 0; color: Theme.blue.top }
+        GradientStop { position: 1; color: Theme.blue.bottom }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        spacing: 8
+
+        Picture { name: "🤝"; size: 52 }
+        Title { objectName: "Countfreinds"; value: root.count; size: 32; latinDigits: true }
+        Title { Layout.fillWidth: true; value: "دوست"; size: 20 }
+
+        ColumnLayout {
+            spacing: 0
+
+            Label { Layout.alignment: Qt.AlignHCenter; value: "دریافت درخواست"; size: 12; bold: true }
+
+            Button {
+                objectName: "BtnLockRequest"
+                Layout.preferredWidth: 112
+                Layout.preferredHeight: Theme.touchTarget
+                text: root.locked ? "غیرفعال" : "فعال"
+                picture: root.locked ? "🔒" : "🔓"
+                tone: root.locked ? Theme.quiet : Theme.green
+                size: 16
+                onClicked: root.lockClicked()
+            }
+        }
+    }
+}

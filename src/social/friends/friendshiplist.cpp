@@ -1,0 +1,101 @@
+#include "social/friends/friendshiplist.h"
+
+#include "core/notices/busyoverlay.h"
+#include "core/notices/toastcanvas.h"
+#include "core/ports/ports.h"
+#include "core/rest/apimanager.h"
+#include "core/services.h"
+#include "core/state/savesystem.h"
+
+using core::Reply;
+using core::Request;
+
+namespace social {
+
+namespace {
+
+struct FriendshipIdBody {
+    int tblFriendShip_ID = 0;
+    WIRE_RECORD(tblFriendShip_ID)
+};
+
+FriendshipRow rowOf(const wire::Json &json)
+{
+    return {{playerOf(json, "tblLevel", "tblPic")},
+            wire::toInt(wire::member(json, "tblFriendShip_ID")),
+            wire::fromJson<QString>(wire::member(json, "tblFriendShip_RoomName")),
+            friendshipStatusOf(wire::fromJson<QString>(wire::member(json, "tblRequest_Status")))};
+}
+
+} // namespace
+
+FriendshipList::FriendshipList(core::Services &services, menu::MenuCanvasTransition &menu, QString path)
+    : m_services(services),
+      m_menu(menu),
+      m_rows(services.scheduler),
+      m_life(services.scheduler),
+      m_listing(services.scheduler),
+      m_path(std::move(path))
+{
+}
+
+void FriendshipList::load()
+{
+    clear();
+    m_rows.load([this](int) { return fetch(); });
+}
+
+void FriendshipList::clear()
+{
+    m_listing.cancel();
+    m_rows.clear();
+    setLoadedCount(0);
+}
+
+void FriendshipList::detailUser(int position)
+{
+    m_services.ports.profileCards->OpenFreindsPanel(m_rows.rows().at(position).player,
+                                                    core::ProfileCards::Origin::List);
+}
+
+platform::Task<bool> FriendshipList::deleteOnServer(int friendshipId)
+{
+    const FriendshipIdBody body{friendshipId};
+    const Request request =
+        Request("ChatRequest/Delete").json(body).signedWith(core::Envelope::RegistrationToken);
+    const Reply reply = co_await m_life(m_services.api.Delete(request));
+    if (!reply.ok())
+        m_services.toast.serverError();
+    co_return reply.ok();
+}
+
+void FriendshipList::removeRow(int friendshipId)
+{
+    m_rows.removeIf([&](const FriendshipRow &row) { return row.tblFriendShip_ID == friendshipId; });
+}
+
+platform::Task<std::optional<QList<FriendshipRow>>> FriendshipList::fetch()
+{
+    const auto busy = m_services.busy.hold();
+    const Request request =
+        Request(m_path).header("SenderID", QString::number(m_services.save.profile.profileId));
+    const Reply reply = co_await m_listing(m_services.api.Get(request));
+    if (!reply.json().is_array()) {
+        m_services.toast.serverError();
+        co_return std::nullopt;
+    }
+
+    QList<FriendshipRow> rows;
+    for (const wire::Json &json : reply.json())
+        rows.append(rowOf(json));
+    setLoadedCount(int(rows.size()));
+    co_return rows;
+}
+
+void FriendshipList::setLoadedCount(int count)
+{
+    m_loadedCount = count;
+    emit loadedCountChanged();
+}
+
+} // namespace social

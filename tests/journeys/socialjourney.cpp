@@ -1,0 +1,374 @@
+#include "chat/hub/websocketconnection.h"
+#include "core/clock/serverclock.h"
+#include "core/notices/messages.h"
+#include "core/ports/ports.h"
+#include "core/ports/profilecards.h"
+#include "core/publicdata/irandata.h"
+#include "core/publicdata/publicprofiledata.h"
+#include "core/publicdata/tags.h"
+#include "core/text/fa.h"
+#include "menu/menucanvastransition.h"
+#include "platform/device/device.h"
+#include "server/extrainfo/extrainfo.h"
+#include "support/world.h"
+
+#include <QQuickItem>
+
+using core::Fa::faConvert;
+
+namespace test {
+
+namespace {
+
+constexpr int homeProvince = 8;
+constexpr int homeCity = 2;
+constexpr int yearOf1385 = 36;
+
+QList<core::ListTags> tagsFrom(int first)
+{
+    return core::presetTags().mid(first, 5);
+}
+
+void filledIn(core::DataKeeper &state)
+{
+    state.Profile.Province = homeProvince;
+    state.Profile.newCity = homeCity;
+    state.Profile.Age_Year = yearOf1385;
+    state.Listtags = tagsFrom(0);
+}
+
+/// Every choice is the option at that position.
+core::PublicProfileData publicData(int choice, int province, int city, const char *year)
+{
+    const core::ProfileOptions &options = core::profileOptions();
+    return {faConvert(options.Gender[choice]),
+            faConvert(options.Job[choice]),
+            faConvert(options.Education[choice]),
+            faConvert(options.Relationship[choice]),
+            faConvert(core::IranData::provinceAt(province).name),
+            faConvert(core::IranData::cityAt(province, city)),
+            year,
+            "7",
+            "21",
+            "پایه‌ی هر جور جرئتی هستم 😎 شب‌ها آنلاینم و عاشق "
+            "موسیقی "
+            "و "
+            "فیلمم."};
+}
+
+class SocialJourney : public testing::Test
+{
+protected:
+    /// A player whose game is not running.
+    int addStranger(const QString &name, int hoursAway = 1)
+    {
+        const int number = ++m_strangers;
+        return db.insert(
+            "INSERT INTO profiles (name, invite_code, avatar, level, last_seen) VALUES (?, ?, ?, ?, ?)",
+            name.toStdString(), "K" + std::to_string(7000 + number), number % 12 + 3, 2 + number * 3,
+            world.server.clock().seconds() - hoursAway * 3600);
+    }
+
+    template <typename Record>
+    void publish(int id, const char *title, const Record &record)
+    {
+        server::writeExtraInfo(db, id, title, wire::dump(wire::toJson(record)));
+    }
+
+    void relate(int sender, int receiver, bool accepted)
+    {
+        db.run("INSERT INTO friendships (sender_id, receiver_id, is_accepted, room_name) "
+               "VALUES (?1, ?2, ?3, 'PR_' || ?1 || '_' || ?2)",
+               sender, receiver, accepted);
+    }
+
+    static void openFriends(Player &player, int tab)
+    {
+        player.menu().OpenFreindsCanvas();
+        player.tap(QString("%1/tab%2").arg(menu::screens::friends).arg(tab));
+    }
+
+    static void openCard(Player &player, const core::FreindRequest &shown)
+    {
+        player.services().ports.profileCards->OpenFreindsPanel(shown, core::ProfileCards::Origin::List);
+    }
+
+    static void choose(Player &player, const QString &select, int option)
+    {
+        player.tap(select);
+        player.tap(select + QString::number(option));
+    }
+
+    int rowCount(Player &player, const QString &list)
+    {
+        world.advance(50ms);
+        return player.waitFor(list).property("count").toInt();
+    }
+
+    World world;
+    server::Database &db = world.server.db();
+
+private:
+    int m_strangers = 0;
+};
+
+TEST_F(SocialJourney, TwoPlayersGoFromSearchToAPrivateConversation)
+{
+    Player &sara = world.addPlayer("سارا", filledIn);
+    Player &amir = world.addPlayer("امیر", [](core::DataKeeper &state) { state.Profile.coin = 15; });
+    Player &negar = world.addPlayer("نگار");
+
+    openFriends(sara, 1);
+    choose(sara, "DropFilter", 1);
+    sara.type("inputFilter", "امی");
+    sara.press(Qt::Key_Return);
+    EXPECT_EQ(rowCount(sara, "results"), 1);
+    sara.tap("results/player0");
+    EXPECT_EQ(sara.text("lastSeen"), "آنلاین");
+    sara.tap("BtnSend");
+    EXPECT_EQ(sara.text("MassageReq"), "منتظر تایید درخواست دوستی");
+    EXPECT_EQ(sara.profile().coin, 485);
+    amir.waitForToast("درخواست دوستی به شما");
+    sara.tap("giftButton");
+    sara.tap("vipGift0");
+    amir.waitForToast("برای شما اشتراک ماهانه ارسال شد");
+    sara.tap("panelGift/closeButton");
+
+    openFriends(amir, 2);
+    amir.tap("btn_submit");
+    sara.waitForToast("درخواست دوستی شما تایید شد");
+    EXPECT_EQ(amir.profile().coin, 0);
+
+    const QString room = QString::fromStdString(db.value("SELECT room_name FROM friendships"));
+    const auto hubOf = [](Player &player) {
+        return static_cast<chat::WebSocketConnection *>(player.services().ports.chatHub);
+    };
+    const auto joins = [&](Player &player) {
+        return resultOf(hubOf(player)->StartSocket(player.profile().displayName, room));
+    };
+    EXPECT_TRUE(joins(sara) && joins(amir));
+    EXPECT_FALSE(joins(negar));
+
+    QString heard;
+    const QObject listener;
+    QObject::connect(hubOf(amir), &chat::WebSocketConnection::envelopeReceived, &listener,
+                     [&](const chat::Envelope &envelope) { heard = envelope.record.value().massage; });
+    const core::Chat hello{.profileId = sara.id(), .displayName = "سارا", .massage = "سلام"};
+    const wire::Json envelope{{"id", "first"}, {"chat", {{"chat", wire::toJson(hello)}}}};
+    hubOf(sara)->SendMessageToAll(QString::fromStdString(wire::dump(envelope)), room, true);
+    world.waitFor([&] { return heard == hello.massage; }, "the message");
+}
+
+TEST_F(SocialJourney, RequestsAreRefusedWithdrawnAndLockedAndFriendshipsEnded)
+{
+    Player &sara = world.addPlayer("سارا", filledIn);
+    Player &amir = world.addPlayer("امیر", filledIn);
+    for (const char *name : {"نگار", "محمدامین‌رضایی‌نیا", "Night Owl", "مهسا 🌸"}) {
+        const int id = addStranger(name);
+        server::writeExtraInfo(db, id, "Hami", wire::dump({{"type", id % 4}}));
+        relate(id, sara.id(), true);
+    }
+    relate(addStranger("رضا"), sara.id(), false);
+    relate(sara.id(), addStranger("پریسا"), false);
+    relate(amir.id(), sara.id(), false);
+
+    openFriends(amir, 2);
+    openFriends(sara, 2);
+    sara.reach("btn_cancle");
+    sara.shot("friends-requests");
+    sara.tap("player0/btn_delete");
+    amir.waitForToast("تایید نشد");
+
+    relate(amir.id(), sara.id(), false);
+    amir.tap("tab2");
+    amir.tap("btn_cancle");
+    amir.waitForToast("درخواست حذف شد");
+    world.advance(1s);
+    EXPECT_TRUE(sara.toasts.filter("تایید نشد").isEmpty());
+
+    sara.tap("tab0");
+    sara.reach("player3/copyCode");
+    world.advance(2s);
+    sara.shot("friends-list");
+    sara.tap("player3/copyCode");
+    EXPECT_EQ(platform::getClipboardText(), "K7001");
+    sara.tap("player0/endButton");
+    world.advance(6100ms);
+    sara.tap("player0/endButton");
+    EXPECT_EQ(rowCount(sara, "freindsContent"), 4);
+    sara.tap("player0/endButton");
+    world.waitFor([&] { return rowCount(sara, "freindsContent") == 3; });
+
+    sara.tap("BtnLockRequest");
+    sara.waitForToast("غیرفعال شد");
+    openCard(amir, {.ProfileId = sara.id()});
+    amir.tap("BtnSend");
+    amir.waitForToast("غیرفعال کرده");
+    EXPECT_EQ(amir.profile().coin, 500);
+    sara.tap("BtnLockRequest");
+    sara.waitForToast("شما فعال شد");
+    amir.tap("BtnSend");
+    amir.waitForToast("درخواست دوستی ارسال شد");
+}
+
+TEST_F(SocialJourney, EveryFilterFilters)
+{
+    Player &sara = world.addPlayer("سارا", filledIn);
+    const int alike = addStranger("نگار");
+    publish(alike, core::publicDataTitle, publicData(2, homeProvince, homeCity, "1385"));
+    publish(alike, core::tagDataTitle, tagsFrom(4));
+    for (const char *name :
+         {"رضا", "محمدامین‌رضایی‌نیا", "Night Owl", "مهسا 🌸", "پریسا", "کیان"}) {
+        const int id = addStranger(name, 2);
+        publish(id, core::publicDataTitle, publicData(1, homeProvince + 1, homeCity, "1379"));
+        publish(id, core::tagDataTitle, tagsFrom(5));
+    }
+
+    openFriends(sara, 1);
+    EXPECT_EQ(rowCount(sara, "results"), 7);
+    choose(sara, "DropFilter", 9);
+    sara.shot("friends-search");
+    sara.tap("BtnSearch");
+    sara.tap(QString(menu::screens::offers) + "/closeButton");
+    EXPECT_EQ(rowCount(sara, "results"), 7);
+
+    for (int filter = 2; filter <= 9; ++filter) {
+        choose(sara, "DropFilter", filter);
+        if (filter <= 5)
+            choose(sara, "choice", 2);
+        sara.reach("BtnSearch");
+        sara.services().clock.setDaysLeftVip(3);
+        sara.tap("BtnSearch");
+        EXPECT_EQ(rowCount(sara, "results"), 1) << filter;
+        EXPECT_EQ(sara.text("results/playernameText"), "نگار") << filter;
+    }
+}
+
+TEST_F(SocialJourney, ACardShowsItsPlayerAndActsOnThem)
+{
+    Player &sara = world.addPlayer("سارا", filledIn);
+    const int negar = addStranger("نگار", 5);
+    publish(negar, core::publicDataTitle, publicData(2, homeProvince, homeCity, "1385"));
+    publish(negar, core::tagDataTitle, tagsFrom(4));
+    const std::string today = wire::formatTime(world.server.clock().localTime());
+    server::writeExtraInfo(db, negar, "Vip", wire::dump({{"type", 1}, {"time", today}}));
+    server::writeExtraInfo(db, negar, "Hami", R"({"type":2})");
+
+    openFriends(sara, 1);
+    sara.tap("results/player0");
+    sara.tap("likeButton");
+    world.advance(1500ms);
+    EXPECT_EQ(sara.text("Count_Like"), "1");
+    EXPECT_EQ(sara.text("lastSeen"), "5 ساعت پیش");
+    EXPECT_EQ(sara.text("Request_Hami"), "نشان طلایی");
+    EXPECT_TRUE(sara.sees("Vipcrown") && sara.seesText(tagsFrom(4).last().name));
+    EXPECT_FALSE(sara.sees("BtnBan"));
+    sara.shot("card");
+
+    sara.tap("reportButton");
+    sara.tap("confirmButton");
+    sara.waitForToast("تخلف ثبت شد");
+
+    sara.tap("giftButton");
+    sara.tap("moreCoins");
+    world.advance(2s);
+    sara.shot("card-gifts");
+    sara.tap("sendCoinButton");
+    sara.waitForToast("سکه برای دوستت ارسال شد");
+    EXPECT_EQ(sara.profile().coin, 480);
+    sara.tap("vipGift1");
+    sara.waitForToast("اشتراک ماهانه برای دوستت ارسال شد");
+    EXPECT_EQ(db.value("SELECT group_concat(kind) FROM transfers WHERE receiver_id = ?", negar), "0,9");
+
+    // The second card opens before any reply for the first has come.
+    const int reza = addStranger("رضا");
+    sara.menu().superAdmin = true;
+    db.run("UPDATE profiles SET is_admin = 1 WHERE id = ?", sara.id());
+    openCard(sara, {.ProfileId = negar, .Hami = -1});
+    openCard(sara, {.ProfileId = reza,
+                    .Level = 8,
+                    .InviteCode = "K7002",
+                    .Username = "محمدامین‌رضایی‌نیا"});
+    world.advance(3s);
+    EXPECT_FALSE(sara.sees("panelGift") || sara.sees("Request_Hami") || sara.sees("ScrollExtradata"));
+    EXPECT_EQ(sara.text("Count_Like"), "0");
+    EXPECT_EQ(sara.text("Request_Age"), "---");
+    sara.shot("card-for-administrator");
+    sara.tap("grantCoinsButton");
+    sara.waitForToast("ارسال انجام شد");
+    sara.tap("BtnBan");
+    sara.waitForToast("کاربر بن شد");
+    EXPECT_EQ(db.value("SELECT id FROM profiles WHERE is_banned"), reza);
+}
+
+TEST_F(SocialJourney, ARequestNeedsLevelProvinceAndCoins)
+{
+    Player &sara = world.addPlayer("سارا", [](core::DataKeeper &state) { state.Profile.Level = 1; });
+    const core::FreindRequest negar{.ProfileId = addStranger("نگار")};
+    const QString closeOffer = QString(menu::screens::offers) + "/closeButton";
+
+    openCard(sara, negar);
+    sara.tap("likeButton");
+    sara.waitForToast("تا سطح 2");
+    sara.tap(closeOffer);
+    sara.profile().Level = 2;
+    sara.tap("BtnSend");
+    sara.waitForToast("تا سطح ۳");
+    sara.tap(closeOffer);
+
+    sara.profile().Level = 3;
+    sara.tap("BtnSend");
+    EXPECT_FALSE(sara.sees("BtnSend"));
+    sara.tap(closeOffer);
+
+    sara.profile().Province = homeProvince;
+    sara.profile().coin = 14;
+    openCard(sara, negar);
+    sara.tap("BtnSend");
+    sara.waitForToast(core::messages::notEnoughCoins);
+    EXPECT_FALSE(db.exists("SELECT 1 FROM friendships UNION SELECT 1 FROM likes"));
+}
+
+TEST_F(SocialJourney, BothLikeListsPageWithoutSkippingAnybody)
+{
+    Player &sara = world.addPlayer("سارا");
+    const QStringList names{"نگار", "رضا", "مهسا", "کیان", "پریسا"};
+    for (int i = 0; i < 35; ++i) {
+        const int id = addStranger(names[i % names.size()] + ' ' + QString::number(i));
+        db.run("INSERT INTO likes (liker_id, liked_id) VALUES (?1, ?2), (?2, ?1)", sara.id(), id);
+    }
+    const auto scrollToEnd = [&] {
+        QMetaObject::invokeMethod(&sara.waitFor("LikeContent"), "positionViewAtEnd");
+        world.advance(100ms);
+    };
+
+    sara.menu().open(menu::screens::likes);
+    sara.tap("player1/removeLike");
+    EXPECT_EQ(rowCount(sara, "LikeContent"), 29);
+    EXPECT_EQ(sara.text("txtCount"), "تعداد : 34");
+    world.advance(1s);
+    sara.shot("likes-given");
+    scrollToEnd();
+    scrollToEnd();
+    EXPECT_EQ(rowCount(sara, "LikeContent"), 34);
+
+    sara.tap("tab1");
+    sara.reach("player1/heart");
+    world.advance(1s);
+    sara.shot("likes-received");
+    EXPECT_EQ(sara.text("player1/heart"), "لایک");
+    sara.tap("player1/heart");
+    world.advance(100ms);
+    EXPECT_EQ(sara.text("player1/heart"), "پس گرفتن لایک");
+
+    world.server.stop();
+    scrollToEnd();
+    EXPECT_EQ(rowCount(sara, "LikeContent"), 30);
+    world.server.start();
+    sara.tap("retryButton");
+    EXPECT_EQ(rowCount(sara, "LikeContent"), 35);
+}
+
+} // namespace
+
+} // namespace test
