@@ -2,13 +2,12 @@
 #include "server/releases/releases.h"
 #include "server/server.h"
 #include "server/storage/database.h"
+#include "wire/machine.h"
 #include "wire/text.h"
 
 #include <CLI/CLI.hpp>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
-
-#include <sys/resource.h>
 
 using namespace server;
 
@@ -83,18 +82,9 @@ void setAddress(Config &config, const std::string &address)
     std::erase_if(config.host, [](char c) { return c == '[' || c == ']'; });
 }
 
-/// Every connection is a file, and the default allows only about a thousand.
-void raiseFileLimit()
-{
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
-}
-
 void serve(const Config &config)
 {
-    raiseFileLimit();
+    wire::raiseFileLimit();
     const Clock clock;
     Server server(config, clock);
     server.stopOnTermination();

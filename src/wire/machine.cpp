@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -25,6 +26,14 @@ bool isLoopback(std::string_view host)
     if (inet_pton(AF_INET, std::string(host).c_str(), &address) == 1)
         return ntohl(address.s_addr) >> 24 == 127;
     return host == "localhost" || host == "::1" || host == "[::1]";
+}
+
+void raiseFileLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 FileLock::FileLock(const fs::path &path) : m_file(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {}

@@ -11,6 +11,9 @@ const std::filesystem::path &resourceDirectory();
 /// Plain HTTP is allowed with these hosts only.
 bool isLoopback(std::string_view host);
 
+/// Every connection is a file, and the default allows only about a thousand.
+void raiseFileLimit();
+
 /// A lock on a file that the system lifts when the process ends, however it ends.
 class FileLock
 {

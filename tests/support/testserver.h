@@ -23,6 +23,8 @@ public:
     QString url() const { return m_url; }
     QString directory() const { return m_directory.path(); }
     server::Clock &clock() { return m_clock; }
+    /// A change holds from the next start on.
+    server::Config &config() { return m_config; }
 
     /// A second connection to its database, to arrange and inspect what no route shows.
     server::Database &db() { return m_db; }

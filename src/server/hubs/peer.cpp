@@ -68,6 +68,8 @@ void Peer::attach(const std::shared_ptr<WebSocket> &socket)
 
 void Peer::poll(Responder respond)
 {
+    if (m_isClosed)
+        return respond({.status = 404});
     m_lastHeard = steady_clock::now();
     m_outbox->poll(std::move(respond));
 }
@@ -190,9 +192,9 @@ void Peer::close()
 {
     if (std::exchange(m_isClosed, true))
         return;
+    m_outbox->close();
     // Later, because this may be one member of a room that is being gone through.
     m_context.loop.post([self = shared_from_this()] {
-        self->m_outbox->close();
         self->m_hub.disconnected(*self);
         self->m_forget();
     });

@@ -23,6 +23,13 @@ constexpr std::size_t maxVoiceChunkSize = 96 << 10;
 constexpr std::size_t maxRoomsAtOnce = 16;
 constexpr std::size_t rememberedDeletions = 16;
 
+/// Whoever deletes the message writes its id into an envelope, without quotes.
+bool isPlainId(const std::string &id)
+{
+    return id.size() <= maxNameSize &&
+           std::ranges::all_of(id, [](unsigned char c) { return std::isalnum(c) || c == '-'; });
+}
+
 } // namespace
 
 ChatHub::ChatHub(const Context &context) : m_history(context.db)
@@ -161,9 +168,10 @@ void ChatHub::checkEnvelope(const Invocation &call, const std::string &room, con
 {
     const Json &body = member(envelope, "chat");
     const Json &record = member(body, "chat");
-    require(body.is_object());
+    const std::string id = toText(member(envelope, "id"));
+    require(body.is_object() && isPlainId(id));
     // With another message's id, deleting this one would take that one off the boards too.
-    require(!m_history.authorOf(room, toText(member(envelope, "id"))), wire::code::alreadyExists);
+    require(!m_history.authorOf(room, id), wire::code::alreadyExists);
 
     const bool kicks = body.contains("block");
     if (kicks || wire::toBool(member(record, "admin")))

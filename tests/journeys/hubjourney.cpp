@@ -1,0 +1,192 @@
+#include "chat/hub/websocketconnection.h"
+#include "chat/matchmaking/matchmaking.h"
+#include "core/clock/serverclock.h"
+#include "core/notices/busyoverlay.h"
+#include "core/notices/messages.h"
+#include "core/ports/notices.h"
+#include "core/ports/ports.h"
+#include "menu/menucanvastransition.h"
+#include "support/hubclient.h"
+#include "support/world.h"
+
+#include <QSignalSpy>
+
+#include <gmock/gmock.h>
+
+using chat::WebSocketConnection;
+using core::NoticeKind;
+using menu::MenuCanvasTransition;
+using testing::ElementsAre;
+
+namespace test {
+
+namespace {
+
+constexpr char room[] = "public_room1";
+
+WebSocketConnection &hubOf(Player &player)
+{
+    return dynamic_cast<WebSocketConnection &>(*player.services().ports.chatHub);
+}
+
+void cutOff(World &world, Player &player)
+{
+    world.server.stop();
+    pumpUntil([&] { return !hubOf(player).isSocketOpened(); }, "the game to notice");
+}
+
+} // namespace
+
+TEST(HubJourney, TheClockIsTheServersAndKeepsRunningAfterARestart)
+{
+    World world;
+    world.server.clock().advance(72h);
+    Player &sara = world.addPlayer("سارا");
+    const auto lag = [&] { return world.server.clock().localTime() - sara.services().clock.now(); };
+    EXPECT_LT(lag(), 1h);
+
+    world.advance(59s);
+    cutOff(world, sara);
+    world.advance(2s);
+    world.server.start();
+    world.waitFor([&] { return hubOf(sara).isSocketOpened(); });
+    EXPECT_TRUE(sara.toasts.isEmpty());
+
+    world.server.clock().advance(48h);
+    EXPECT_GT(lag(), 47h);
+    world.advance(61s);
+    EXPECT_LT(lag(), 1h);
+}
+
+TEST(HubJourney, AnOpenRoomComesBackWithItsHistory)
+{
+    World world;
+    Player &sara = world.addPlayer("سارا");
+    HubClient ali(world.server.url(), "ali");
+    ali.join(room);
+    for (int i = 1; i <= 70; ++i)
+        ali.send(ali.text(std::to_string(i), {{"displayName", i == 69 ? "sixteen letters!" : "ali"}}), room,
+                 true);
+
+    WebSocketConnection &hub = hubOf(sara);
+    QSignalSpy histories(&hub, &WebSocketConnection::historyLoaded);
+    ASSERT_TRUE(resultOf(hub.StartSocket("سارا", room)));
+    const auto rows = histories.at(0).at(0).value<QList<core::Chat>>();
+    ASSERT_EQ(rows.size(), 60) << "The newest 61, less the one with too long a name";
+    EXPECT_EQ(rows.first().id, "10");
+    EXPECT_EQ(hub.countOnline(), 2);
+
+    cutOff(world, sara);
+    sara.waitForToast("در حال بررسی اینترنت");
+    world.server.start();
+    sara.waitForToast("اتصال برقرار شد");
+    world.waitFor([&] { return histories.size() == 2; });
+
+    hub.Initial();
+    world.waitFor([&] { return histories.size() == 3; });
+    EXPECT_EQ(sara.menu().room.roomName, room);
+
+    ali.connect();
+    EXPECT_EQ(ali.call("GetPublicOnlineCount", room).value.size(), 1u);
+    sara.quit();
+    pumpUntil([&] { return ali.call("GetPublicOnlineCount", room).value.empty(); });
+}
+
+TEST(HubJourney, AfterFourAttemptsItWaitsForThePlayer)
+{
+    World world;
+    Player &sara = world.addPlayer("سارا");
+    WebSocketConnection &hub = hubOf(sara);
+    QSignalSpy clockReady(&sara.menu(), &MenuCanvasTransition::clockReady);
+
+    cutOff(world, sara);
+    world.advance(14s);
+    world.server.start();
+    world.advance(2s);
+    EXPECT_TRUE(hub.isSocketOpened()) << "The fourth attempt comes after 15 s";
+
+    cutOff(world, sara);
+    world.advance(16s);
+    world.server.start();
+    world.advance(60s);
+    EXPECT_FALSE(hub.isSocketOpened() || hub.isSocketError());
+
+    world.server.stop();
+    EXPECT_FALSE(hub.ensureOpen());
+    sara.waitForToast(core::messages::waitForConnection);
+    world.waitFor([&] { return hub.isSocketError(); });
+    EXPECT_EQ(clockReady.size(), 0);
+
+    world.server.start();
+    EXPECT_FALSE(hub.ensureOpen());
+    sara.waitForToast(core::messages::connectionError);
+    world.waitFor([&] { return clockReady.size() == 1; });
+    EXPECT_TRUE(hub.ensureOpen());
+}
+
+TEST(HubJourney, AFailedJoinOrALateLeaveDoesNoHarm)
+{
+    World world;
+    Player &sara = world.addPlayer("سارا");
+    WebSocketConnection &hub = hubOf(sara);
+
+    EXPECT_FALSE(resultOf(hub.StartSocket("سارا", "PR_strangers")));
+    sara.waitForToast(core::messages::connectionError);
+    world.waitFor([&] { return !sara.services().busy.isShown(); });
+
+    resultOf(hub.StartSocket("سارا", room));
+    hub.LeavePublicRoom("سارا", room, sara.menu().room.roomid);
+    resultOf(hub.StartSocket("سارا", room));
+    EXPECT_EQ(sara.menu().room.roomName, room);
+
+    // A room that was left during an outage is not joined again.
+    cutOff(world, sara);
+    hub.LeavePublicRoom("سارا", room, sara.menu().room.roomid);
+    world.server.start();
+    world.waitFor([&] { return sara.menu().room.roomName.isEmpty(); });
+    EXPECT_TRUE(resultOf(hub.GetAllonlineClient(room))->isEmpty());
+}
+
+TEST(HubJourney, NoticesOfTheShownKindsBecomeToasts)
+{
+    World world;
+    Player &sara = world.addPlayer("سارا");
+    Player &ali = world.addPlayer("علی");
+    const auto notify = [&](const QString &text, NoticeKind kind) {
+        sara.services().ports.notices->SendNotif("عنوان", text, ali.id(), kind);
+    };
+
+    notify("بازدید", NoticeKind::ProfileVisited);
+    notify("سکه", NoticeKind::CoinsSent);
+    notify("اشتراک", NoticeKind::VipGift);
+    pumpUntil([&] { return !ali.toasts.isEmpty(); });
+    EXPECT_THAT(ali.toasts, ElementsAre("اشتراک"));
+
+    ali.profile().NotifChat = true;
+    notify("پیام", NoticeKind::PrivateMessage);
+    world.advance(1s);
+    EXPECT_EQ(ali.toasts.size(), 1);
+}
+
+TEST(HubJourney, TwoPlayersAreMatchedAndExchangeAMessage)
+{
+    World world;
+    Player &sara = world.addPlayer("سارا");
+    chat::matchmaking first(sara.services()), second(world.addPlayer("علی").services());
+    QSignalSpy firstJoined(&first, &chat::matchmaking::joinedRoom);
+    QSignalSpy received(&second, &chat::matchmaking::messageReceived);
+
+    ASSERT_TRUE(resultOf(first.Initial()) && resultOf(second.Initial()));
+    pumpUntil([&] { return !firstJoined.isEmpty(); }, "the match");
+    EXPECT_TRUE(resultOf(first.sendmsg()));
+    pumpUntil([&] { return !received.isEmpty(); }, "the message");
+
+    const auto message = received.at(0).at(0).value<chat::MyData>();
+    EXPECT_EQ(first.room(), second.room());
+    EXPECT_EQ(message.Sender.ProfileID.toInt(), sara.id());
+    EXPECT_EQ(platform::fromJsonText<chat::DataGame>(message.Text)->massage, "salam");
+    EXPECT_TRUE(resultOf(first.leaveroom()));
+    EXPECT_FALSE(resultOf(first.sendmsg()));
+}
+
+} // namespace test

@@ -1,0 +1,118 @@
+// Drives one of our hubs with an independent SignalR client, and exits with 0 if all went as it should.
+// Arguments: the server's address, a scenario, a transport, and two accounts as "id:token".
+import assert from 'node:assert/strict';
+import { setTimeout as idle } from 'node:timers/promises';
+import { HttpTransportType, HubConnectionBuilder, LogLevel, Subject } from '@microsoft/signalr';
+
+const [server, scenario, transport, ...logins] = process.argv.slice(2);
+const [sara, ali] = logins.map((login) => login.split(':')).map(([id, token]) => ({ id: Number(id), token }));
+
+/** `heard` names the calls to listen for; `next(name)` then yields the arguments of each in turn. */
+async function connect(path, token, heard = [], { skipNegotiation = false, keepAlive = 15000 } = {}) {
+  const hub = new HubConnectionBuilder()
+    .withUrl(server + path, { transport: HttpTransportType[transport], skipNegotiation, accessTokenFactory: () => token })
+    .withKeepAliveInterval(keepAlive)
+    .configureLogging(LogLevel.None)
+    .build();
+  const calls = Object.fromEntries(heard.map((name) => [name, []]));
+  for (const name of heard) hub.on(name, (...values) => void calls[name].push(values));
+  hub.next = async (name) => {
+    while (calls[name].length === 0) await idle(5);
+    return calls[name].shift();
+  };
+  hub.unread = (name) => calls[name].length;
+  await hub.start();
+  return hub;
+}
+
+const scenarios = {
+  async chat() {
+    const path = 'PublicChatHub/12';
+    const room = 'public_room3';
+    const heard = ['LoadChatHistory', 'UserJoinedPublicChat', 'UserLeftPublicChat', 'SendPublicMessage', 'ReceiveAudio'];
+    const card = ({ id }, name) => JSON.stringify({ ProfileId: id, DisplayName: name });
+    const text = `{"chat": {"chat": {"profileId":${sara.id},"massage":"سلام \\"👋\\""}} , "id": "12ab-34"}`;
+
+    await assert.rejects(connect(path, 'forged'), /401/);
+    const first = await connect(path, sara.token, heard);
+    const second = await connect(path, ali.token, heard);
+    assert.match(await first.invoke('GetServerTime'), /^\d\d\/\d\d\/\d{4} \d\d:\d\d:\d\d [AP]M$/);
+    assert.equal(await first.invoke('CreatePublicRoom', [room], 100), false);
+    await assert.rejects(first.invoke('NoSuchMethod'));
+
+    await first.invoke('JoinPublicRoomNew', 'sara', room, card(sara, 'sara'));
+    assert.deepEqual(await first.next('UserJoinedPublicChat'), [card(sara, 'sara'), 'sara']);
+    assert.equal(await first.invoke('SendMessage', text, room, true), undefined);
+    assert.deepEqual(await first.next('SendPublicMessage'), [text]);
+    await second.invoke('JoinPublicRoomNew', 'ali', room, card(ali, 'ali'));
+    assert.deepEqual(await second.next('LoadChatHistory'), [[text]]);
+    assert.deepEqual(await second.invoke('GetPublicOnlineCount', room), ['sara', 'ali']);
+
+    const voice = new Subject();
+    const streamed = first.invoke('StreamAudio', room, String(ali.id), voice);
+    const chunks = [1, 2, 3].map((fill) => Buffer.alloc(32000, fill).toString('base64'));
+    chunks.forEach((chunk) => voice.next(chunk));
+    voice.complete();
+    await streamed;
+    for (const chunk of chunks) assert.deepEqual(await second.next('ReceiveAudio'), [chunk, String(sara.id)]);
+    assert.equal(first.unread('ReceiveAudio'), 0);
+
+    assert.equal(await first.invoke('DeleteMessage', '12ab-34', room, String(sara.id)), true);
+    const removal = '{"chat": {"DeleteIdchat": 12ab-34}}';
+    await first.send('SendMessage', removal, room, false);
+    assert.deepEqual(await second.next('SendPublicMessage'), [removal]);
+
+    await first.stop();
+    assert.deepEqual(await second.next('UserLeftPublicChat'), [1]);
+  },
+
+  async notices() {
+    const open = ({ id }, token) =>
+      connect(`Notif/14?userId=${id}`, token, ['ReceiveNotification'], { skipNegotiation: true });
+    await assert.rejects(open(ali, sara.token));
+    const sender = await open(sara, sara.token);
+    const receiver = await open(ali, ali.token);
+
+    const notice = (kind) => `{"Notif": {"profileId":${ali.id},"hami":${kind},"massage":"سلام"}}`;
+    await assert.rejects(sender.invoke('SendNotification', String(ali.id), notice(5)));
+    await assert.rejects(sender.invoke('SendNotif', notice(2)));
+    await sender.invoke('SendNotification', String(ali.id), notice(4));
+    assert.deepEqual(await receiver.next('ReceiveNotification'), [notice(4)]);
+    assert.equal(sender.unread('ReceiveNotification'), 0);
+  },
+
+  async matchmaking() {
+    const heard = ['MatchFound', 'LoadPreviousMessages', 'ReceiveRoomMessage', 'PlayerJoinedRoom', 'PlayerLeftRoom'];
+    const request = ({ id }) => JSON.stringify({ ProfileID: id, GameID: 13 });
+    await assert.rejects(connect(`MatchMaking/13${ali.id}`, sara.token), /403/);
+    const first = await connect(`MatchMaking/13${sara.id}`, sara.token, heard);
+    const second = await connect(`MatchMaking/13${ali.id}`, ali.token, heard);
+
+    await assert.rejects(first.invoke('JoinMatchmaking', request(ali)));
+    await first.invoke('JoinMatchmaking', request(sara));
+    await second.invoke('JoinMatchmaking', request(ali));
+    const [room, players] = await first.next('MatchFound');
+    assert.deepEqual(await second.next('MatchFound'), [room, players]);
+
+    await first.invoke('JoinRoom', room, request(sara));
+    await first.invoke('SendMessageToRoom', room, 'early');
+    await second.invoke('JoinRoom', room, request(ali));
+    await first.next('PlayerJoinedRoom');
+    const [earlier] = await second.next('LoadPreviousMessages');
+    assert.deepEqual(JSON.parse(earlier).map(({ Text }) => Text), ['early']);
+    await first.invoke('SendMessageToRoom', room, 'late');
+    const [sender, message] = await second.next('ReceiveRoomMessage');
+    assert.deepEqual([sender, JSON.parse(message).Text], [String(sara.id), 'late']);
+    await second.invoke('LeaveRoom', room);
+    await first.next('PlayerLeftRoom');
+  },
+
+  // For a server that gives up on a client within a moment.
+  async silence() {
+    const silent = await connect('PublicChatHub/12', sara.token);
+    assert.match((await new Promise((closed) => silent.onclose(closed))).message, /Nothing was heard/);
+  },
+};
+
+await scenarios[scenario]();
+process.exit(0);

@@ -1,0 +1,194 @@
+#include "support/hubclient.h"
+#include "support/testserver.h"
+#include "support/waiting.h"
+
+#include <gmock/gmock.h>
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using wire::Json;
+
+namespace test {
+
+namespace {
+
+const std::string publicRoom = "public_room1";
+const std::string privateRoom = "PR_1";
+const std::string clanRoom = "GameRoom_1";
+
+/// Sara and Ali are friends, Sara owns a clan, and Reza is a stranger to both.
+struct ChatHubRules : testing::Test {
+    ChatHubRules()
+    {
+        server.db().run(
+            "INSERT INTO friendships (sender_id, receiver_id, is_accepted, room_name) VALUES (?, ?, 1, ?)",
+            sara.account.id, ali.account.id, privateRoom);
+        server.db().run("INSERT INTO clans (owner_id, room_name) VALUES (?, ?)", sara.account.id, clanRoom);
+    }
+
+    void promote(const HubClient &client)
+    {
+        server.db().run("UPDATE profiles SET is_admin = 1 WHERE id = ?", client.account.id);
+    }
+
+    static Json historyOf(const std::string &room, HubClient &reader)
+    {
+        reader.join(room);
+        return reader.take("LoadChatHistory").back();
+    }
+
+    static bool deletes(HubClient &client, const std::string &id, const std::string &room)
+    {
+        return client.call("DeleteMessage", id, room, std::to_string(client.account.id)).value == true;
+    }
+
+    TestServer server;
+    HubClient sara{server.url(), "sara"};
+    HubClient ali{server.url(), "ali"};
+    HubClient reza{server.url(), "reza"};
+};
+
+} // namespace
+
+TEST_F(ChatHubRules, AnOrdinaryAccountCannotImpersonateKickOrClear)
+{
+    ASSERT_TRUE(sara.join(publicRoom) && reza.join(publicRoom));
+    ASSERT_TRUE(sara.send(sara.text("a-1"), publicRoom, true));
+    sara.take("SendPublicMessage");
+
+    const std::string kick =
+        R"({"chat": {"chat": {"profileId":)" + std::to_string(sara.account.id) + R"(},"block": "True"}})";
+    for (const std::string &forbidden : {
+             reza.text("b-1", {{"profileId", sara.account.id}}),
+             reza.text("b-2", {{"displayName", " Sara"}}),
+             reza.text("b-3", {{"admin", true}}),
+             reza.text("b-4", {{"admin", "True"}}),
+             reza.text("b-5", {{"massage", std::string(9000, 'x')}}),
+             reza.text("a-1"),
+             reza.text("b-6, removechat: True"),
+             kick,
+             std::string(R"({"chat": {"removechat": True}})"),
+             std::string(R"({"chat": {"game": {"question": "?"}}})"),
+             std::string(R"({"chat": {"DeleteIdchat": a-1}})"),
+             std::string(500, '['),
+         })
+        EXPECT_FALSE(reza.send(forbidden, publicRoom, true)) << forbidden;
+    EXPECT_FALSE(ali.send(ali.text("c-1"), publicRoom)) << "Ali has not joined";
+    EXPECT_FALSE(
+        ali.call("JoinPublicRoomNew", "ali", publicRoom, wire::dump({{"ProfileId", sara.account.id}})));
+    EXPECT_FALSE(deletes(reza, "a-1", publicRoom));
+    EXPECT_EQ(reza.call("DeleteMessage", "a-1", publicRoom, std::to_string(sara.account.id)).value, false);
+    EXPECT_FALSE(reza.call("DeleteRoom", publicRoom));
+    EXPECT_EQ(reza.call("CreatePublicRoom", Json::array({publicRoom}), 0).value, false);
+    EXPECT_THAT(sara.take("SendPublicMessage"), IsEmpty());
+    EXPECT_EQ(historyOf(publicRoom, ali).size(), 1u);
+
+    promote(reza);
+    EXPECT_TRUE(reza.send(kick, publicRoom));
+    EXPECT_TRUE(reza.send(reza.text("b-3", {{"admin", true}}), publicRoom));
+    EXPECT_TRUE(deletes(reza, "a-1", publicRoom));
+    EXPECT_TRUE(reza.send(R"({"chat": {"DeleteIdchat": a-1}})", publicRoom));
+    EXPECT_TRUE(reza.call("DeleteRoom", publicRoom));
+    EXPECT_EQ(sara.take("SendPublicMessage").size(), 3u);
+}
+
+TEST_F(ChatHubRules, PrivateRoomsAreForTheFriendsAndClanRoomsAdmitVisitors)
+{
+    ASSERT_TRUE(sara.join(privateRoom) && ali.join(privateRoom));
+    for (const char *closed : {"PR_1", "PR_2", "GameRoom_2", "public_room9"})
+        EXPECT_FALSE(reza.join(closed)) << closed;
+    EXPECT_EQ(reza.call("GetPublicOnlineCount", privateRoom).value, Json::array());
+    EXPECT_FALSE(reza.call("DeleteRoom", privateRoom));
+
+    sara.send(sara.text("a-1"), privateRoom, true);
+    sara.send(sara.text("a-2"), privateRoom, true);
+    EXPECT_TRUE(deletes(ali, "a-1", privateRoom));
+    EXPECT_TRUE(ali.call("DeleteRoom", privateRoom));
+    EXPECT_THAT(historyOf(privateRoom, ali), IsEmpty());
+    EXPECT_TRUE(sara.send(R"({"chat": {"removechat": True}})", privateRoom)) << "Those present stay";
+
+    server.db().run("DELETE FROM friendships");
+    EXPECT_FALSE(sara.send(sara.text("a-3"), privateRoom));
+    EXPECT_TRUE(sara.call("DeleteRoom", privateRoom));
+
+    EXPECT_TRUE(reza.join(clanRoom));
+    EXPECT_FALSE(reza.call("DeleteRoom", clanRoom));
+    EXPECT_TRUE(sara.call("DeleteRoom", clanRoom));
+}
+
+TEST_F(ChatHubRules, TheNewestHundredKeptMessagesSurviveARestart)
+{
+    sara.join(publicRoom);
+    for (int i = 1; i <= 102; ++i)
+        sara.send(sara.text(std::to_string(i)), publicRoom, i != 102);
+    server.stop();
+    server.start();
+
+    ali.connect();
+    const Json history = historyOf(publicRoom, ali);
+    ASSERT_EQ(history.size(), 100u);
+    EXPECT_EQ(history.front(), sara.text("2"));
+    EXPECT_EQ(history.back(), sara.text("101"));
+}
+
+TEST_F(ChatHubRules, CountsAreOfAccountsAndDropOnADisconnect)
+{
+    HubClient sarasTablet(server.url(), "sara");
+    ASSERT_TRUE(ali.join(publicRoom) && sara.join(publicRoom) && sarasTablet.join(publicRoom));
+    EXPECT_THAT(ali.take("UpdatePublicOnlineCount"), ElementsAre(1, 2, 2));
+
+    sara.join("public_room2");
+    EXPECT_THAT(ali.take("UserLeftPublicChat"), ElementsAre(2));
+    sarasTablet.connection.stop();
+    pumpUntil([&] { return ali.call("GetPublicOnlineCount", publicRoom).value == Json::array({"ali"}); });
+}
+
+TEST_F(ChatHubRules, BlockedAndBannedPlayersGetOnlyTheClock)
+{
+    const auto status = [](HubClient &client) {
+        return client.account.get(QString("BlockUser/UserIsBlockNew/%1").arg(client.account.id));
+    };
+    ASSERT_TRUE(sara.join(publicRoom));
+    server.db().run("INSERT INTO blocks VALUES (?, ?)", sara.account.id, server.clock().seconds() + 3600);
+    server.db().run("UPDATE profiles SET is_banned = 1 WHERE id = ?", ali.account.id);
+
+    EXPECT_FALSE(sara.send(sara.text("a-1"), publicRoom));
+    for (HubClient *silenced : {&sara, &ali}) {
+        EXPECT_FALSE(silenced->join(publicRoom));
+        EXPECT_TRUE(silenced->call("GetServerTime"));
+    }
+    EXPECT_EQ(status(ali)["status"], "banned");
+    EXPECT_NEAR(wire::toInt(status(sara)["remainingTime"]), 3600, 60);
+
+    server.clock().advance(1h);
+    EXPECT_TRUE(sara.join(publicRoom));
+    EXPECT_EQ(status(sara).json, Json({{"remainingTime", 0}, {"status", "block"}}));
+    const QString unblock = QString("BlockUser/UnBlockUser/%1").arg(sara.account.id);
+    EXPECT_EQ(reza.account.send("DELETE", unblock).code(), "tokennotvalid");
+    EXPECT_EQ(sara.account.send("DELETE", unblock).code(), "noerror");
+    EXPECT_EQ(status(sara)["status"], "ok");
+}
+
+TEST(MatchmakingHub, PairsByGameAndAdmitsOnlyThePair)
+{
+    TestServer server;
+    const platform::HubOptions options{.url = QUrl("MatchMaking/13")};
+    HubClient sara(server.url(), "sara", options), ali(server.url(), "ali", options),
+        reza(server.url(), "reza", options);
+    const auto ask = [](HubClient &client, int game) {
+        client.call("JoinMatchmaking", wire::dump({{"ProfileID", client.account.id}, {"GameID", game}}));
+    };
+    ask(sara, 13);
+    ask(sara, 13);
+    ask(reza, 14);
+    EXPECT_THAT(sara.take("MatchFound"), IsEmpty());
+
+    ask(ali, 13);
+    const Json room = sara.take("MatchFound").at(0);
+    EXPECT_FALSE(reza.call("JoinRoom", room, "{}"));
+    EXPECT_FALSE(reza.call("SendMessageToRoom", room, "hello"));
+    EXPECT_TRUE(ali.call("JoinRoom", room, "{}"));
+}
+
+} // namespace test
