@@ -9,6 +9,7 @@
 #include "menu/settings/settingcanvas.h"
 #include "menu/update/updatemanager.h"
 #include "partygame/partygame.h"
+#include "profile/profiles.h"
 #include "social/social.h"
 
 namespace app {
@@ -35,6 +36,7 @@ private:
     economy::Economy m_economy{m_services, m_menu};
     partygame::PartyGame m_partyGame{m_services, m_menu};
     social::Social m_social{m_services, m_menu};
+    profile::Profiles m_profiles{m_services, m_menu};
 };
 
 } // namespace app

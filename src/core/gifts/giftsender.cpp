@@ -8,6 +8,7 @@
 #include "core/rest/apimanager.h"
 #include "core/services.h"
 #include "core/state/savesystem.h"
+#include "core/text/typedtext.h"
 #include "wire/errorcodes.h"
 
 using namespace std::chrono_literals;
@@ -17,6 +18,7 @@ namespace core {
 namespace {
 
 constexpr int amountStep = 10;
+constexpr int codeLength = 5;
 
 const char *refusalText(const Reply &reply)
 {
@@ -40,6 +42,12 @@ platform::Task<bool> GiftSender::sendCoins(QString inviteCode)
 {
     const int amount = coin;
     Profile &profile = m_services.save.profile;
+    if (ReplaceAllWhiteSpaces(inviteCode).contains(profile.InviteCode, Qt::CaseInsensitive)) {
+        m_services.toast.negative("به خودت نمیتونی سکه بزنی");
+        co_return false;
+    }
+    if (!checkCodeLength(inviteCode))
+        co_return false;
     if (profile.coin < amount) {
         m_services.toast.negative("سکه کافی برای ارسال نداری...", 3s);
         co_return false;
@@ -61,6 +69,8 @@ platform::Task<bool> GiftSender::sendCoins(QString inviteCode)
 
 platform::Task<> GiftSender::sendAsAdministrator(QString inviteCode, TransferKind kind)
 {
+    if (!checkCodeLength(inviteCode))
+        co_return;
     const auto busy = m_services.busy.hold();
     const Request request = administratorGiftRequest(m_services, inviteCode, kind);
     const Reply reply = co_await m_life(m_services.api.Post(request));
@@ -74,6 +84,14 @@ void GiftSender::setAmount(int amount)
 {
     coin = std::clamp(amount, wire::minCoinGift, wire::maxCoinGift);
     emit amountChanged();
+}
+
+bool GiftSender::checkCodeLength(const QString &inviteCode)
+{
+    const bool fits = ReplaceAllWhiteSpaces(inviteCode).size() == codeLength;
+    if (!fits)
+        m_services.toast.negative("کد دعوت باید 5 حرفی باشد");
+    return fits;
 }
 
 } // namespace core

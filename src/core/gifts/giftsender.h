@@ -22,7 +22,7 @@ public:
     void resetAmount() { setAmount(wire::minCoinGift); }
     Q_INVOKABLE void increaseCoin(bool type);
 
-    /// Checks the balance, files the gift and takes the coins. Yields whether it was filed.
+    /// Checks code and balance, files the gift and takes the coins. Yields whether it was filed.
     platform::Task<bool> sendCoins(QString inviteCode);
 
     /// Delivered at once, and free.
@@ -33,6 +33,7 @@ signals:
 
 private:
     void setAmount(int amount);
+    bool checkCodeLength(const QString &inviteCode);
 
     Services &m_services;
     int coin = wire::minCoinGift;

@@ -9,22 +9,10 @@ namespace menu {
 
 namespace {
 
-constexpr int minNameLetters = 3;
-constexpr int maxNameLetters = 15;
 constexpr int startingCoins = 25;
 constexpr int startingMessages = 50;
 
 } // namespace
-
-QString nameError(const QString &name)
-{
-    const auto letters = std::ranges::count_if(name, [](QChar c) { return !c.isSpace(); });
-    if (letters < minNameLetters)
-        return "اسمت حداقل 3 حرف باشه";
-    if (letters > maxNameLetters)
-        return "اسمت بیشتر از 15 حرف نباشه";
-    return {};
-}
 
 void giveStartingValues(core::DataKeeper &state, const QString &name, int avatar)
 {

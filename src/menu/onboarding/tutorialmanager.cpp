@@ -1,12 +1,14 @@
 #include "menu/onboarding/tutorialmanager.h"
 
 #include "core/account/profilesync.h"
+#include "core/account/profileupdates.h"
 #include "core/gifts/transferbody.h"
 #include "core/notices/busyoverlay.h"
 #include "core/notices/toastcanvas.h"
 #include "core/rest/apimanager.h"
 #include "core/rest/extrainfo.h"
 #include "core/state/savesystem.h"
+#include "core/text/typedtext.h"
 #include "menu/menucanvastransition.h"
 #include "menu/onboarding/newcomer.h"
 #include "platform/contentvariant.h"
@@ -23,19 +25,6 @@ namespace {
 
 constexpr int maxTypedLength = 32;
 constexpr int inviteCodeLength = 5;
-
-struct ProfileNameAvatarUpdate {
-    int tblProfile_AppID = 0;
-    QString tblProfile_UserName;
-    int tblProfile_AvatarID = 0;
-    WIRE_RECORD(tblProfile_AppID, tblProfile_UserName, tblProfile_AvatarID)
-};
-
-struct ProfileAvatarUpdate {
-    int tblProfile_AppID = 0;
-    int tblProfile_AvatarID = 0;
-    WIRE_RECORD(tblProfile_AppID, tblProfile_AvatarID)
-};
 
 } // namespace
 
@@ -95,10 +84,10 @@ void TutorialManager::checkName()
     }
 
     const QString name = m_menu.chatFilter.cleanName(typed);
-    if (const QString error = nameError(name); error.isEmpty())
-        SetProfile(name);
-    else
+    if (const char *error = nameLengthError(name))
         m_services.toast.negative(error);
+    else
+        SetProfile(name);
 }
 
 Task<> TutorialManager::SetProfile(QString name)

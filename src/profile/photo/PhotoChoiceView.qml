@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Velqora.Profile
+import Velqora.Ui
+
+Sheet {
+    id: root
+
+    required property PhotoEditor controller
+
+    title: "عکس پروفایل"
+    onDismissed: controller.closepanelChoosePic()
+
+    PhotoPreview { Layout.alignment: Qt.AlignHCenter; editor: root.controller }
+
+    Paragraph {
+        value: root.controller.price > 0 ? "ارسال هر عکس " + root.controller.price + " سکه خرج داره."
+                                         : "با اشتراک ویژه، ارسال عکس رایگانه!"
+        centered: true
+    }
+
+    RowLayout {
+        spacing: Theme.gap
+
+        Tile {
+            objectName: "galleryButton"
+            Layout.fillWidth: true
+            implicitHeight: 132
+            text: "گالری"
+            picture: "🖼️"
+            tone: Theme.pink
+            onClicked: root.controller.pickImageFromGallery()
+        }
+
+        Tile {
+            objectName: "cameraButton"
+            Layout.fillWidth: true
+            implicitHeight: 132
+            text: "دوربین"
+            picture: "📷"
+            tone: Theme.blue
+            onClicked: root.controller.pickImageFromCamera()
+        }
+    }
+
+    FileDialog {
+        id: gallery
+
+        objectName: "gallery"
+        title: "یک عکس انتخاب کن"
+        acceptLabel: "انتخاب"
+        rejectLabel: "انصراف"
+        nameFilters: ["عکس‌ها (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.JPG *.JPEG *.PNG)"]
+        onAccepted: root.controller.loadAndDisplayImage(selectedFile)
+        onRejected: root.controller.loadAndDisplayImage("")
+    }
+
+    Connections {
+        target: root.controller
+        function onGalleryRequested() { gallery.open() }
+    }
+}
