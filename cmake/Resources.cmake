@@ -17,7 +17,7 @@ function(velqora_resource source name)
     endif()
 endfunction()
 
-foreach(folder adverts drawings questions tables texts webgames)
+foreach(folder adverts drawings questions tables texts video webgames)
     velqora_resource(${PROJECT_SOURCE_DIR}/content/${folder} ${folder})
 endforeach()
 velqora_resource(${npm}/@lobehub/fluent-emoji-3d/assets emoji)

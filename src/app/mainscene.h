@@ -3,7 +3,7 @@
 #include "app/unconnectedports.h"
 #include "chat/chat.h"
 #include "economy/economy.h"
-#include "menu/home/playgamecanvas.h"
+#include "menu/home/home.h"
 #include "menu/menucanvastransition.h"
 #include "menu/onboarding/tutorialmanager.h"
 #include "menu/settings/settingcanvas.h"
@@ -27,7 +27,7 @@ private:
     core::Services &m_services;
     UnconnectedPorts m_unconnected;
     menu::MenuCanvasTransition m_menu;
-    menu::PlayGameCanvas m_home{m_services, m_menu};
+    menu::Home m_home{m_services, m_menu};
     menu::TutorialManager m_onboarding{m_services, m_menu};
     menu::SettingCanvas m_settings{m_services, m_menu};
     menu::UpdateManager m_updates{m_services, m_menu};

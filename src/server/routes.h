@@ -9,6 +9,7 @@ void addAccountRoutes(Router &router);
 void addBackupRoutes(Router &router);
 void addReleaseRoutes(Router &router);
 void addBlockRoutes(Router &router);
+void addCodeRoutes(Router &router);
 void addAdvertRoutes(Router &router);
 void addExtraInfoRoutes(Router &router);
 void addRewardRoutes(Router &router);
@@ -25,6 +26,7 @@ inline void addAllRoutes(Router &router)
     addBackupRoutes(router);
     addReleaseRoutes(router);
     addBlockRoutes(router);
+    addCodeRoutes(router);
     addAdvertRoutes(router);
     addExtraInfoRoutes(router);
     addRewardRoutes(router);

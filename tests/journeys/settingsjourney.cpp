@@ -26,6 +26,7 @@ struct RewardLedger : core::Rewards {
         saved = live;
     }
     void grantPlus(int) override {}
+    void creditPlus(int) override {}
     void setXP(int count) override { xp += count; }
 
     const core::Profile &live;

@@ -11,6 +11,8 @@ public:
 
     virtual void grantCoins(int count) = 0;
     virtual void grantPlus(int count) = 0;
+    /// Without the popup.
+    virtual void creditPlus(int count) = 0;
 
     /// Doubled while a booster runs.
     virtual void setXP(int count) = 0;

@@ -31,6 +31,7 @@ public:
 
     void grantCoins(int count) override;
     void grantPlus(int count) override;
+    void creditPlus(int count) override { m_outbox.IncreasePluse(count); }
     void setXP(int count) override;
 
     bool isPlus() const { return m_shown.isPlus; }

@@ -6,6 +6,7 @@
 namespace menu {
 
 class MenuCanvasTransition;
+class PhoneVerification;
 
 /// The pages of the offer and help panel.
 namespace pages {
@@ -32,6 +33,12 @@ struct OfferPage {
     Q_PROPERTY(QString text MEMBER text)
     Q_PROPERTY(QString picture READ picture)
     Q_PROPERTY(QString button MEMBER button)
+    Q_PROPERTY(QString action MEMBER action)
+    Q_PROPERTY(QString cancel MEMBER cancel)
+    Q_PROPERTY(QString numberHint MEMBER numberHint)
+    Q_PROPERTY(QString codeText MEMBER codeText)
+    Q_PROPERTY(QString codeHint MEMBER codeHint)
+    Q_PROPERTY(QString codeButton MEMBER codeButton)
 
 public:
     int index = 0;
@@ -41,7 +48,15 @@ public:
     QString drawing;
     QString button;
     QString action;
-    WIRE_RECORD(index, title, text, emoji, drawing, button, action)
+    int product = 0; ///< What the action "product" sells.
+    QString cancel;  ///< The caption of a second button, which only closes.
+    // The phone page's own.
+    QString numberHint;
+    QString codeText;
+    QString codeHint;
+    QString codeButton;
+    WIRE_RECORD(index, title, text, emoji, drawing, button, action, product, cancel, numberHint, codeText,
+                codeHint, codeButton)
 
     QString picture() const { return emoji + drawing; }
 };
@@ -51,11 +66,18 @@ class OfferPanel : public core::Controller
     Q_OBJECT
     QML_CONTROLLER
     Q_PROPERTY(menu::OfferPage page READ page NOTIFY pageChanged)
+    /// In toman; 0 on a page that sells nothing.
+    Q_PROPERTY(int price READ price NOTIFY pageChanged)
+    Q_PROPERTY(menu::PhoneVerification *phone READ phone CONSTANT)
+    Q_MOC_INCLUDE("menu/phone/phoneverification.h")
 
 public:
     OfferPanel(core::Services &services, MenuCanvasTransition &menu);
+    ~OfferPanel() override;
 
     const OfferPage &page() const { return m_page; }
+    int price() const;
+    PhoneVerification *phone() const { return m_phone.get(); }
     void setPage(int index);
 
     /// Does what the page's button says.
@@ -65,9 +87,12 @@ signals:
     void pageChanged();
 
 private:
+    void leaveMissionsFor(const QString &place);
+
     MenuCanvasTransition &m_menu;
     QList<OfferPage> m_pages;
     OfferPage m_page;
+    std::unique_ptr<PhoneVerification> m_phone;
 };
 
 } // namespace menu

@@ -3,15 +3,13 @@
 #include "core/ports/chathub.h"
 #include "core/ports/ports.h"
 #include "core/services.h"
+#include "wire/hub/roomnames.h"
 
 namespace menu {
 
 QStringList OnlineCounts::roomNames()
 {
-    QStringList names;
-    for (int number = 1; number <= roomCount; ++number)
-        names << "public_room" + QString::number(number);
-    return names;
+    return QStringList(wire::publicRooms.begin(), wire::publicRooms.end());
 }
 
 OnlineCounts::OnlineCounts(core::Services &services) : m_services(services), m_counting(services.scheduler) {}

@@ -1,4 +1,5 @@
 #include "server/accounts/idtokens.h"
+#include "server/codes/mobile.h"
 #include "server/photos/photos.h"
 #include "server/routes.h"
 #include "wire/crypto.h"
@@ -111,6 +112,8 @@ Answer update(const Call &call)
         "coins = coalesce(?, coins), level = coalesce(?, level), email = coalesce(?, email) WHERE id = ?",
         name, number("tblProfile_AvatarID"), number("tblProfile_Gem"), number("tblProfile_Level"),
         text("tblProfile_Email"), call.caller.id);
+    if (call.has("tblProfile_Mobile"))
+        storeMobile(call, mobileNumber(call, "tblProfile_Mobile"));
     if (call.has("tblProfile_Pic"))
         holdUploadedPhoto(call);
     return success();

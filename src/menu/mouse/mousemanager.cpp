@@ -1,0 +1,87 @@
+#include "menu/mouse/mousemanager.h"
+
+#include "core/account/profilesync.h"
+#include "core/clock/serverclock.h"
+#include "core/notices/toastcanvas.h"
+#include "core/ports/missions.h"
+#include "core/ports/rewards.h"
+#include "core/ports/scores.h"
+#include "core/sound/audiomanager.h"
+#include "core/state/savesystem.h"
+#include "menu/mouse/mouserules.h"
+#include "platform/random.h"
+
+using namespace std::chrono_literals;
+
+namespace menu {
+
+namespace {
+constexpr std::array laneHeights{0.2, 0.35, 0.5, 0.65, 0.8};
+constexpr auto splatTime = 900ms;
+} // namespace
+
+MouseManager::MouseManager(core::Services &services)
+    : Controller(services, "mouseBonus", "Menu/mouse/MouseView.qml", platform::Layer::Banner)
+{
+    TimerMouse();
+}
+
+void MouseManager::onButtonClick()
+{
+    if (!isShown() || std::exchange(m_caught, true))
+        return;
+    const bool vip = m_profile.TypeVip >= 1 && m_services.clock.isVip();
+    pay(drawMouseReward(m_services.random, vip, m_profile.TypeBooster > 0));
+
+    m_services.audio.PlaySoundEffect("mouse_catch");
+    m_splatAngle = m_services.random.range(0, 180);
+    emit changed();
+    leaveAfter(splatTime);
+
+    m_ports.missions->saveMission(core::MissionId::MouseCaught, 1);
+    m_ports.scores->InsertLeaderboardMouse(1);
+}
+
+platform::Task<> MouseManager::TimerMouse()
+{
+    for (std::chrono::seconds wait = firstMouseTime, at = wait; at < mouseSeason; at += wait) {
+        co_await m_life.delay(wait);
+        wait = drawMouseGap(m_services.random);
+        CreatMouse();
+    }
+}
+
+void MouseManager::CreatMouse()
+{
+    platform::Random &random = m_services.random;
+    m_run = {random.value() < 0.5, random.pick(laneHeights), random.pick(laneHeights),
+             int(random.between(1600, 3000))};
+    m_caught = false;
+    emit changed();
+    show();
+    m_services.audio.PlaySoundEffect("mouse_squeak");
+    leaveAfter(platform::Duration(m_run.milliseconds));
+}
+
+void MouseManager::pay(const MouseReward &reward)
+{
+    const QString amount = QString(" <color=#FFE000>%1</color> ").arg(reward.amount);
+    if (reward.kind == MouseReward::Kind::Plus) {
+        m_ports.rewards->creditPlus(reward.amount);
+        return m_services.toast.colored(amount + " پلاس گرفتی ");
+    }
+
+    const bool coins = reward.kind == MouseReward::Kind::Coins;
+    (coins ? m_profile.coin : m_profile.CountMassage) += reward.amount;
+    m_services.toast.colored(amount + (coins ? " سکه رایگان گرفتی " : " پیام رایگان گرفتی "));
+    m_services.save.SetProfile();
+    m_services.sync.SendRequestOnQuit();
+}
+
+void MouseManager::leaveAfter(platform::Duration delay)
+{
+    m_visit.cancel();
+    m_visit.after(delay, [this] { hide(); });
+}
+
+} // namespace menu
