@@ -30,6 +30,9 @@ public:
     /// The next samples of the mix, when the output is memory.
     std::vector<qint16> render(int sampleCount);
 
+    /// While this holds samples, a microphone takes them instead of listening.
+    std::vector<qint16> recordedVoice;
+
 private:
     ALCdevice_struct *m_device = nullptr;
     ALCcontext_struct *m_context = nullptr;
