@@ -10,7 +10,6 @@ MainScene::MainScene(core::Services &services, const core::ApplicationQuit &app)
 
     m_chat.serve(ports);
 
-    ports.rooms = &m_unconnected;
     ports.clanRoom = &m_unconnected;
 
     ports.profileCards = &m_social.profileCards();

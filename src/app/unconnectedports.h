@@ -1,15 +1,11 @@
 #pragma once
 
 #include "core/ports/clanroom.h"
-#include "core/ports/rooms.h"
 
 namespace app {
 
 /// The far end of each port that no feature implements.
-struct UnconnectedPorts : core::Rooms, core::ClanRoom {
-    void Leavechatroom() override {}
-    void OnBackButton() override {}
-
+struct UnconnectedPorts : core::ClanRoom {
     void Timers() override {}
     void leaveClanRoom() override {}
     core::Countdown *potionCountdown() override { return nullptr; }

@@ -2,7 +2,9 @@
 
 #include "chat/hub/websocketconnection.h"
 #include "chat/notices/pushnotifsignalr.h"
+#include "chat/room/roomscreens.h"
 #include "core/ports/ports.h"
+#include "core/state/savesystem.h"
 
 namespace chat {
 
@@ -12,6 +14,7 @@ struct Chat::Parts {
 
     WebSocketConnection hub{services, menu};
     PushNotifSignalR notices{services, menu};
+    RoomScreens rooms{{services, menu, hub, services.save.profile}};
 };
 
 Chat::Chat(core::Services &services, menu::MenuCanvasTransition &menu) : m_parts(new Parts{services, menu}) {}
@@ -22,6 +25,7 @@ void Chat::serve(core::Ports &ports)
 {
     ports.chatHub = &m_parts->hub;
     ports.notices = &m_parts->notices;
+    ports.rooms = &m_parts->rooms.room;
 }
 
 } // namespace chat

@@ -2,7 +2,7 @@
 
 namespace core {
 
-/// The chat room screen. A room is entered through the menu hub.
+/// The chat room screen. A room is entered through the menu hub, once the one that is open has been left.
 class Rooms
 {
 public:

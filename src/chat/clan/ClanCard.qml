@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Layouts
+import Velqora.Chat
+import Velqora.Ui
+
+// The clan's pet and level, its potion button, and the way to join or to play.
+Card {
+    id: root
+
+    required property ClanHeader clan
+
+    readonly property bool waiting: clan.potion !== null && clan.potion.running
+
+    objectName: "panelOnlineGame"
+    implicitHeight: 76
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 8
+        spacing: 8
+
+        Picture {
+            name: Kit.pet(root.clan.pet, !root.waiting)
+            size: 60
+
+            Chip {
+                objectName: "txt_level_clan"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: parent.height - 16
+                value: "سطح " + root.clan.level
+            }
+        }
+
+        Button {
+            objectName: "Btn_panelbottle"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 140
+            text: root.waiting ? root.clan.potion.text : "دادن معجون"
+            picture: root.waiting ? "⏳" : "🧪"
+            tone: root.waiting ? Theme.quiet : Theme.violet
+            size: 16
+            onClicked: root.clan.clickbtnBottle()
+        }
+
+        Button {
+            objectName: root.clan.member ? "Btn_startGame" : "Btn_joinroom"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 116
+            text: root.clan.member ? "شروع بازی" : "عضو شو"
+            tone: root.clan.member ? Theme.blue : Theme.green
+            size: 16
+            onClicked: root.clan.member ? root.clan.startGame() : root.clan.btnJoinGroup()
+        }
+    }
+}

@@ -1,0 +1,424 @@
+#include "core/clock/serverclock.h"
+#include "core/keyboard/keysmanger.h"
+#include "core/ports/chathub.h"
+#include "core/ports/ports.h"
+#include "core/sound/audiomanager.h"
+#include "menu/menucanvastransition.h"
+#include "menu/screenids.h"
+#include "platform/device/device.h"
+#include "platform/sound/microphone.h"
+#include "platform/sound/sounddevice.h"
+#include "support/chatpeer.h"
+#include "support/world.h"
+
+#include <QQuickItem>
+
+#include <complex>
+#include <numbers>
+
+namespace test {
+
+namespace {
+
+constexpr char privateRoom[] = "PR_friends";
+constexpr char clanRoom[] = "GameRoom_owls";
+
+class ChatJourney : public testing::Test
+{
+protected:
+    Player &addPlayer(const QString &name, bool vip = false, int supporterTier = 0)
+    {
+        Player &player = world.addPlayer(name, [&](core::DataKeeper &state) {
+            state.Profile.Donate = supporterTier;
+            state.Profile.TypeVip = vip;
+            state.TimeVip = QString::fromStdString(wire::formatTime(world.server.clock().localTime()));
+        });
+        if (vip)
+            world.waitFor([&] { return player.services().clock.isVip(); }, "the VIP days");
+        return player;
+    }
+
+    void enterPublic(Player &player, int number)
+    {
+        player.menu().gate.OnChatButton();
+        player.tap("publicRoom" + QString::number(number));
+        player.waitFor("online" + QString::number(player.id()));
+    }
+
+    void enter(Player &player, const menu::RoomFocus &room)
+    {
+        player.menu().room = room;
+        player.menu().open(menu::screens::chatRoom);
+        player.reach("massageInput");
+    }
+
+    void enterPrivate(Player &player, Player &partner)
+    {
+        world.server.db().run(
+            "INSERT OR IGNORE INTO friendships (sender_id, receiver_id, is_accepted, room_name)"
+            " VALUES (?, ?, 1, ?)",
+            player.id(), partner.id(), privateRoom);
+        enter(player, {.roomName = privateRoom,
+                       .clientName = partner.profile().displayName,
+                       .tblFriendShip_ID = 1,
+                       .usersProfile_ID = partner.id()});
+    }
+
+    void say(Player &player, const QString &text, const QString &button = "sendButton")
+    {
+        player.type("massageInput", text);
+        player.tap(button);
+        player.services().keyboard.btnclose();
+        world.advance(500ms);
+    }
+
+    static int rowCount(Player &player) { return player.waitFor("massageContent").property("count").toInt(); }
+
+    /// How strongly the next tenth of a second of the player's mix holds that frequency.
+    static double levelAt(Player &player, double hertz)
+    {
+        constexpr int rate = platform::SoundDevice::sampleRate;
+        const std::vector<qint16> mix = player.services().sound.render(rate / 10);
+        std::complex<double> sum;
+        for (std::size_t i = 0; i < mix.size(); ++i)
+            sum += std::polar(1.0, 2 * std::numbers::pi * hertz * double(i) / rate) * double(mix[i]);
+        return 2 * std::abs(sum) / double(mix.size());
+    }
+
+    static void recordTone(Player &player, double hertz)
+    {
+        constexpr int rate = platform::Microphone::sampleRate;
+        for (int i = 0; i < 20 * rate; ++i) {
+            const double phase = 2 * std::numbers::pi * hertz * i / rate;
+            player.services().sound.recordedVoice.push_back(qint16(8000 * std::sin(phase)));
+        }
+    }
+
+    World world;
+};
+
+TEST_F(ChatJourney, TalksInAPublicRoom)
+{
+    Player &sara = addPlayer("سارا");
+    Player &amir = addPlayer("امیر");
+    Player &negar = addPlayer("محمدامین‌رضایی‌", true, 2);
+    enterPublic(amir, 1);
+    amir.shot("chat-empty");
+    say(amir, "سلام بچه ها! کی پایه یه دست بازیه؟");
+    enterPublic(negar, 1);
+    amir.waitFor("entryBanner");
+    amir.waitFor("online" + QString::number(negar.id()));
+    amir.shot("chat-entry-banner");
+    say(negar, "من هستم ولی این بار نوبت جرئت مال خودته، مثل دفعه قبل در نری! 🔥");
+    EXPECT_EQ(amir.profile().CountMassage, 49);
+    EXPECT_EQ(negar.profile().CountMassage, 50);
+
+    sara.menu().gate.OnChatButton();
+    sara.waitForText("افراد آنلاین: 2");
+    sara.shot("chat-rooms");
+    enterPublic(sara, 1);
+    sara.waitFor("online" + QString::number(negar.id()));
+    sara.tap("message1/bubble");
+    EXPECT_FALSE(sara.sees("Deletebtn") || sara.sees("kickButton"));
+    sara.tap("replyButton");
+    sara.type("massageInput", "قبوله، ساعت 9 تو کلن Owls");
+    sara.shot("chat-typing");
+    sara.tap("sendButton");
+    amir.waitFor("message0/PanelReply");
+    EXPECT_EQ(amir.text("message0/massageText"), "قبوله، ساعت 9 تو کلن owls");
+    EXPECT_FALSE(sara.sees("panelReply") || sara.sees("sendButton"));
+
+    sara.tap("stickerButton");
+    sara.tap("sticker1");
+    sara.tap("sticker2");
+    sara.tap("stickerTab1");
+    sara.shot("chat-stickers");
+    amir.waitFor("message0/Sticker");
+    sara.tap("BtnEmoji");
+    sara.tap("reaction1");
+    amir.waitFor("emojiBurst");
+    world.advance(1s);
+    sara.shot("chat-emoji");
+    EXPECT_EQ(rowCount(amir), 4);
+    amir.waitUntilGone("emojiBurst");
+    amir.shot("chat-room");
+
+    say(negar, "امشب همه مهمون من!", "btnsend_custome");
+    amir.waitFor("vipRow");
+    world.advance(6s);
+    negar.tap("message0/avatarButton");
+    amir.waitFor("loveHeart");
+    amir.shot("chat-vip-row");
+    amir.waitUntilGone("vipRow");
+
+    sara.tap("BtnEmoji");
+    sara.tap("message2/bubble");
+    sara.shot("chat-message-panel");
+    sara.tap("copyButton");
+    EXPECT_TRUE(platform::getClipboardText().startsWith("من هستم"));
+    sara.tap("message1/bubble");
+    sara.tap("Deletebtn");
+    world.waitFor([&] { return rowCount(amir) == 3; }, "the row to go");
+
+    sara.tap("backButton");
+    amir.waitForText("2");
+    sara.tap("publicRoom1");
+    world.waitFor([&] { return sara.sees("massageContent") && rowCount(sara) == 3; }, "the history");
+}
+
+TEST_F(ChatJourney, ARefusedTextIsKeptAndCostsNothing)
+{
+    Player &sara = addPlayer("سارا");
+    enterPublic(sara, 3);
+    const auto paste = [&](const QString &text) {
+        platform::setClipboardText(text);
+        sara.tap("massageInput");
+        sara.tap("pasteButton");
+        sara.tap("btnsend");
+    };
+    paste("color привет");
+    sara.waitForToast("ارسال پیام خالی");
+    paste(QString("ab").repeated(100));
+    sara.waitForToast("بیشتر از 200 کاراکتر");
+    EXPECT_EQ(sara.profile().CountMassage, 50);
+
+    paste(QString("ab").repeated(100).chopped(1));
+    paste("دومی");
+    EXPECT_EQ(sara.text("textMain"), "دومی");
+    world.advance(6s);
+    EXPECT_EQ(rowCount(sara), 1);
+
+    sara.profile().CountMassage = 4;
+    sara.tap("sendButton");
+    sara.waitFor(menu::screens::offers);
+}
+
+TEST_F(ChatJourney, TheVipRoomIsFreeButItsExtrasAreNot)
+{
+    Player &sara = addPlayer("سارا");
+    enterPublic(sara, 2);
+    say(sara, "سلام");
+    EXPECT_EQ(sara.profile().CountMassage, 50);
+    for (const QStringList &taps :
+         {QStringList{"BtnEmoji"}, QStringList{"stickerButton", "stickerTab1", "sticker16"},
+          QStringList{"chatSettingsButton", "effect2"}}) {
+        for (const QString &control : taps)
+            sara.tap(control);
+        sara.waitFor(menu::screens::offers);
+        sara.menu().CloseActivityUser();
+        sara.waitUntilGone(menu::screens::offers);
+    }
+    EXPECT_EQ(sara.profile().ChatEffectProfile, 0);
+}
+
+TEST_F(ChatJourney, ReportsReachTheAdministratorWhoGivesAndKicks)
+{
+    Player &sara = addPlayer("سارا");
+    Player &admin = addPlayer("مدیر");
+    world.server.db().run("UPDATE profiles SET is_admin = 1 WHERE id = ?", admin.id());
+    admin.restart();
+    world.waitFor([&] { return admin.services().ports.chatHub->isSocketOpened(); }, "the hub");
+    enterPublic(sara, 4);
+    enterPublic(admin, 4);
+    admin.menu().superAdmin = true;
+    emit admin.menu().focusChanged();
+
+    say(sara, "یه حرف بد");
+    for (int report = 1; report <= 6; ++report) {
+        sara.tap("message0/bubble");
+        sara.tap("reportButton");
+        sara.waitForToast(report <= 5 ? "تخلف ثبت شد" : "محدودیت ثبت تخلف");
+        sara.waitUntilGone("reportPanel");
+    }
+    RestClient stranger(world.server.url(), "stranger");
+    const wire::Json forged{{"tblUserReport_ReporterID", sara.id()},
+                            {"tblUserReport_ReportedID", admin.id()}};
+    EXPECT_EQ(stranger.sendSigned("POST", "UserReport/Insert", forged).code(), "tokennotvalid");
+    EXPECT_EQ(world.server.db().value("SELECT count(*) FROM reports WHERE description = 'یه حرف بد'"), 5);
+
+    say(admin, "سکه رایگان برای همه!", "adminSendButton");
+    sara.waitFor("adminRow");
+    sara.shot("chat-admin-row");
+    sara.tap("adminRow");
+    EXPECT_EQ(sara.profile().coin, 510);
+    EXPECT_FALSE(sara.sees("adminRow"));
+
+    admin.tap("message0/bubble");
+    admin.tap("kickButton");
+    sara.waitUntilGone(menu::screens::chatRoom);
+    EXPECT_EQ(rowCount(admin), 1);
+}
+
+TEST_F(ChatJourney, FriendsPlayTalkAndClearTheirRoom)
+{
+    Player &sara = addPlayer("سارا", true);
+    Player &amir = addPlayer("امیر");
+    enterPrivate(sara, amir);
+    sara.waitForText("آفلاین");
+    say(sara, "کجایی؟");
+    say(sara, "بیا بازی کنیم");
+    enterPrivate(amir, sara);
+    sara.waitForText("آنلاین");
+    say(amir, "اومدم!");
+
+    sara.tap("Panel_game_icon");
+    sara.tap("Panel_btn_game");
+    const QString question = amir.text("txt_msg_game");
+    EXPECT_EQ(sara.text("txt_msg_game"), question);
+    EXPECT_EQ(sara.text("txt_name_game"), amir.text("txt_name_game"));
+    amir.shot("chat-private");
+
+    sara.tap("mic");
+    sara.waitForToast("دسترسی میکروفون");
+    recordTone(sara, 3000);
+    amir.services().audio.MuteSoundEffects(true);
+    sara.services().audio.MuteSoundEffects(true);
+    sara.tap("mic");
+    world.waitFor([&] { return levelAt(amir, 3000) > 2000; }, "the voice");
+    EXPECT_LT(levelAt(amir, 2000), 100);
+    EXPECT_LT(levelAt(sara, 3000), 100);
+    amir.tap("voiceMuteButton");
+    world.advance(1s);
+    EXPECT_LT(levelAt(amir, 3000), 100);
+
+    amir.tap("BtnclearChat");
+    for (Player *player : {&sara, &amir}) {
+        player->waitForToast("کلیه پیام ها با دوستم پاک شد");
+        EXPECT_EQ(rowCount(*player), 0);
+    }
+    say(amir, "از نو");
+    sara.waitForText("از نو");
+    sara.tap("backButton");
+    sara.waitForToast("میکروفون غیر فعال شد");
+}
+
+TEST_F(ChatJourney, AClanHearsEachOfItsSpeakers)
+{
+    Player &sara = addPlayer("سارا", true);
+    Player &negar = addPlayer("نگار", true);
+    Player &amir = addPlayer("امیر");
+    world.server.db().run("INSERT INTO clans (owner_id, room_name) VALUES (?, ?)", sara.id(), clanRoom);
+    for (Player *player : {&sara, &negar, &amir}) {
+        player->menu().clan = {.clanID = 1, .ismember = player != &amir, .level_clan = 3};
+        enter(*player, {.roomName = clanRoom, .roomNamegame = "جغدهای شب"});
+    }
+    say(sara, "امشب نوبت کیه معجون بده؟");
+    recordTone(sara, 3000);
+    recordTone(negar, 4000);
+    sara.tap("mic");
+    negar.tap("mic");
+    const auto icon = [](Player &speaker) { return QString("online%1/speakingIcon").arg(speaker.id()); };
+    amir.waitFor(icon(sara));
+    amir.waitFor(icon(negar));
+    EXPECT_GT(levelAt(amir, 3000), 2000);
+    EXPECT_GT(levelAt(amir, 4000), 2000);
+    amir.shot("chat-clan");
+    EXPECT_TRUE(amir.sees("Btn_joinroom") && sara.sees("Btn_startGame"));
+
+    sara.tap("mic");
+    amir.waitUntilGone(icon(sara));
+    EXPECT_TRUE(amir.sees(icon(negar)));
+    amir.tap("mic");
+    amir.waitFor(menu::screens::offers);
+}
+
+TEST_F(ChatJourney, ListsACrowdPageByPage)
+{
+    std::list<ChatPeer> crowd;
+    for (int i = 0; i < 30; ++i)
+        crowd.emplace_back(world.server.url(), "مهمون" + std::to_string(i), "public_room7");
+    Player &sara = addPlayer("سارا");
+    enterPublic(sara, 7);
+    const QQuickItem &list = sara.waitFor("panelOnline");
+    EXPECT_EQ(list.property("count"), 26);
+    sara.shot("chat-crowd");
+    QMetaObject::invokeMethod(sara.find("panelOnline"), "positionViewAtEnd");
+    sara.tap("MoreUsers");
+    EXPECT_EQ(list.property("count"), 31);
+    EXPECT_FALSE(sara.sees("MoreUsers"));
+}
+
+TEST_F(ChatJourney, FollowsNewMessagesUnlessThePlayerIsReadingOlderOnes)
+{
+    ChatPeer amir(world.server.url(), "امیر", "public_room8");
+    int sent = 0;
+    const auto send = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            amir.send(amir.envelopeWith(R"("massage": "پیام )" + std::to_string(++sent) + "!\""), true);
+        amir.flush();
+    };
+    send(100);
+    Player &sara = addPlayer("سارا");
+    enterPublic(sara, 8);
+    world.advance(1s);
+    const auto newestText = [&] {
+        world.advance(1s);
+        sara.reach("massageInput");
+        return sara.sees("message0") ? sara.text("message0/massageText") : QString();
+    };
+    EXPECT_EQ(rowCount(sara), 60);
+    send(30);
+    EXPECT_EQ(newestText(), "پیام 130!");
+
+    sara.drag({30, 200}, {30, 700}, 2s);
+    world.advance(2s);
+    send(3);
+    EXPECT_EQ(newestText(), "");
+    say(sara, "منم هستم");
+    EXPECT_EQ(newestText(), "منم هستم");
+    EXPECT_EQ(rowCount(sara), 60);
+}
+
+TEST_F(ChatJourney, NewRowsTakeTheChosenAppearance)
+{
+    Player &sara = addPlayer("سارا", true);
+    enterPublic(sara, 5);
+    say(sara, "قبل از تغییر");
+    sara.tap("chatSettingsButton");
+    EXPECT_EQ(sara.profile().ChatColorText, "000000");
+    for (const char *control :
+         {"background1", "effect2", "hueTrack", "largerButton", "largerButton", "BtnLockEnter/switch"})
+        sara.tap(control);
+    sara.shot("chat-settings");
+    sara.tap("backButton");
+    sara.waitUntilGone(menu::screens::chatSettings);
+    EXPECT_EQ(sara.profile().ChatSizefont, 27);
+    EXPECT_TRUE(sara.profile().EnterHamiChat);
+
+    say(sara, "بعد از تغییر");
+    sara.waitFor("message1");
+    const auto colorOf = [&](const char *row) { return sara.waitFor(row).property("color").value<QColor>(); };
+    EXPECT_EQ(colorOf("message0/massageText"), QColor('#' + sara.profile().ChatColorText));
+    EXPECT_NE(colorOf("message1/massageText"), colorOf("message0/massageText"));
+    sara.shot("chat-restyled");
+}
+
+TEST_F(ChatJourney, HostileEnvelopesShowAsPlainTextOrNotAtAll)
+{
+    Player &sara = addPlayer("سارا");
+    enterPublic(sara, 6);
+    ChatPeer mallory(world.server.url(), "mallory", "public_room6");
+    const std::string markup = "<b>x</b><img src='http://127.0.0.1:1/a.png'><color=#ff0000>y</color> 😂";
+    for (const std::string &members : std::vector<std::string>{
+             R"("massage": "", "sticker": 2147483647, "imageUrl": -9, "hami": 1e99, "matVip": 77)",
+             R"("massage": "\\ud83d broken", "vip": 99999999999999999999, "massageTime": [[1]])",
+             R"("massage": ")" + QString("a\\n").repeated(500).toStdString() + '"',
+             R"("massage": )" + std::string(3000, '[') + std::string(3000, ']'),
+             R"("massage": ""},"emoji": "2147483647", "more": {"a": 1)",
+             R"("massage": "never closed)",
+             R"("UserReply": "<h1>x", "MassageReply": "<h1>y", "massage": ")" + markup + '"',
+         })
+        mallory.send(mallory.envelopeWith(members));
+    mallory.flush();
+
+    sara.waitForText(QString::fromStdString(markup));
+    sara.shot("chat-hostile");
+    EXPECT_EQ(rowCount(sara), 4);
+    EXPECT_FALSE(sara.find("message0/massageText")->property("text").toString().contains("<b>"));
+    EXPECT_LT(sara.find("message1")->height(), 500);
+    EXPECT_FALSE(sara.sees("emojiBurst"));
+}
+
+} // namespace
+
+} // namespace test
