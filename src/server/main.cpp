@@ -29,6 +29,13 @@ public:
             .add_option("ID", m_id)
             ->required();
 
+        command(group(app, "board", "The leaderboards"), "clear", "Remove all scores of a game",
+                [this](Database &db) { clearBoard(db, m_id); })
+            .add_option("GAME", m_id,
+                        "1 tournament, 2 axe, 3 mouse, 4 clan members, 5 clans, 6 cash competition")
+            ->required()
+            ->check(CLI::Range(1, 6));
+
         CLI::App &set =
             command(group(app, "entry", "The entries that all players read"), "set", "Replace an entry",
                     [this](Database &db) { setGlobalEntry(db, m_name, fileContent()); });

@@ -11,6 +11,7 @@ void addReleaseRoutes(Router &router);
 void addBlockRoutes(Router &router);
 void addCodeRoutes(Router &router);
 void addAdvertRoutes(Router &router);
+void addBoardRoutes(Router &router);
 void addExtraInfoRoutes(Router &router);
 void addRewardRoutes(Router &router);
 void addFriendRoutes(Router &router);
@@ -28,6 +29,7 @@ inline void addAllRoutes(Router &router)
     addBlockRoutes(router);
     addCodeRoutes(router);
     addAdvertRoutes(router);
+    addBoardRoutes(router);
     addExtraInfoRoutes(router);
     addRewardRoutes(router);
     addFriendRoutes(router);

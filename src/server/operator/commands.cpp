@@ -21,4 +21,9 @@ void setGlobalEntry(Database &db, const std::string &title, const std::string &j
     writeExtraInfo(db, globalProfileId, title, wire::dump(*entry));
 }
 
+void clearBoard(Database &db, int game)
+{
+    db.run("DELETE FROM scores WHERE game = ?", game);
+}
+
 } // namespace server
