@@ -2,6 +2,7 @@
 
 #include "app/unconnectedports.h"
 #include "chat/chat.h"
+#include "core/inventory/bottleinventory.h"
 #include "economy/economy.h"
 #include "menu/home/home.h"
 #include "menu/menucanvastransition.h"
@@ -11,6 +12,7 @@
 #include "partygame/partygame.h"
 #include "profile/profiles.h"
 #include "social/social.h"
+#include "tournaments/tournaments.h"
 
 namespace app {
 
@@ -26,6 +28,7 @@ public:
 private:
     core::Services &m_services;
     UnconnectedPorts m_unconnected;
+    core::BottleInventory m_inventory{m_services};
     menu::MenuCanvasTransition m_menu;
     menu::Home m_home{m_services, m_menu};
     menu::TutorialManager m_onboarding{m_services, m_menu};
@@ -37,6 +40,7 @@ private:
     partygame::PartyGame m_partyGame{m_services, m_menu};
     social::Social m_social{m_services, m_menu};
     profile::Profiles m_profiles{m_services, m_menu};
+    tournaments::Tournaments m_tournaments{m_services, m_menu, m_inventory};
 };
 
 } // namespace app
