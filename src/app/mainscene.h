@@ -9,6 +9,7 @@
 #include "menu/onboarding/tutorialmanager.h"
 #include "menu/settings/settingcanvas.h"
 #include "menu/update/updatemanager.h"
+#include "minigames/minigames.h"
 #include "partygame/partygame.h"
 #include "profile/profiles.h"
 #include "social/social.h"
@@ -41,6 +42,7 @@ private:
     social::Social m_social{m_services, m_menu};
     profile::Profiles m_profiles{m_services, m_menu};
     tournaments::Tournaments m_tournaments{m_services, m_menu, m_inventory};
+    minigames::Minigames m_minigames{m_services, m_menu};
 };
 
 } // namespace app

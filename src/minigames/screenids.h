@@ -1,0 +1,11 @@
+#pragma once
+
+#include "menu/screenids.h"
+
+namespace minigames::screens {
+
+using menu::screens::ballShooter;
+using menu::screens::rockPaperScissors;
+using menu::screens::webGames;
+
+} // namespace minigames::screens
