@@ -3,8 +3,10 @@
 #include "app/mainscene.h"
 #include "app/runtime.h"
 #include "core/signin/spalsh.h"
+#include "menu/screenids.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQuickView>
 #include <QScreen>
 
@@ -13,6 +15,9 @@ using menu::MenuCanvasTransition;
 namespace app {
 
 namespace {
+
+// Milestones of a start, for measuring it; off unless asked for.
+Q_LOGGING_CATEGORY(log, "velqora.start", QtWarningMsg)
 
 QSize initialWindowSize(const QScreen &screen)
 {
@@ -82,6 +87,17 @@ void Game::openWindow()
     m_window->setSource(QUrl("qrc:/Velqora/Ui/Phone.qml"));
     m_runtime->stage.attach(*m_window->findChild<QQuickItem *>("phone"));
     m_runtime->lifecycle.watch(*m_window);
+
+    QQuickWindow *window = m_window.get();
+    connect(
+        window, &QQuickWindow::frameSwapped, this, [] { qCInfo(log, "first frame"); },
+        Qt::SingleShotConnection);
+    connect(&m_runtime->stage, &platform::Stage::screenShown, this, [window, this](const QString &id) {
+        if (id == menu::screens::home)
+            connect(
+                window, &QQuickWindow::frameSwapped, this, [] { qCInfo(log, "home"); },
+                Qt::SingleShotConnection);
+    });
     m_window->show();
 }
 

@@ -15,6 +15,8 @@ Item {
         source: Kit.resource("video/intro.webm")
         videoOutput: surface
         Component.onCompleted: play()
+        // A pipeline destroyed while it still holds its source is never freed.
+        Component.onDestruction: { stop(); source = ""; }
     }
 
     VideoOutput { id: surface; anchors.fill: parent }

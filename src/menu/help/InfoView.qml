@@ -23,6 +23,7 @@ Sheet {
             anchors.fill: parent
             anchors.margins: 6
             active: root.open
+            asynchronous: true
             source: "InfoVideo.qml"
         }
     }

@@ -93,6 +93,14 @@ bool Stage::isShown(const QString &id) const
     return entry && entry->phase == Phase::Shown;
 }
 
+QStringList Stage::ids() const
+{
+    QStringList ids;
+    for (const auto &entry : m_entries)
+        ids.append(entry.first);
+    return ids;
+}
+
 QStringList Stage::shown(Layer layer) const
 {
     QStringList ids;

@@ -38,6 +38,9 @@ public:
     /// False as soon as the screen is on its way out.
     bool isShown(const QString &id) const;
 
+    /// Every screen that has been put on the stage, shown or not.
+    QStringList ids() const;
+
     /// The ids of a layer's shown screens, bottom to top.
     QStringList shown(Layer layer) const;
 
