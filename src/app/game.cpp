@@ -47,7 +47,7 @@ Game::Game(const Options &options) : m_runtime(new Runtime{options}), m_window(n
             [&audio](const QString &clip) { audio.PlaySoundEffect(clip); });
 
     openWindow();
-    // The phone's background is drawn first, and the start screen a moment later, so the window never waits empty.
+    // The background is drawn first and the start screen a moment later, so the window never waits empty.
     connect(
         m_window.get(), &QQuickWindow::frameSwapped, this, [this] { loadStartScene(); },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
