@@ -26,9 +26,11 @@ platform::Task<core::Reply> Moderator::get(QString path)
 platform::Task<bool> Moderator::send(QByteArray method, core::Request request)
 {
     core::APIManager &api = m_services.api;
-    const core::Reply reply = co_await m_life(method == "PUT"    ? api.Put(request)
-                                              : method == "POST" ? api.Post(request)
-                                                                 : api.Delete(request));
+    // Chosen before the wait: g++ 12 runs every branch of a conditional inside a co_await.
+    platform::Task<core::Reply> exchange = method == "PUT"    ? api.Put(request)
+                                           : method == "POST" ? api.Post(request)
+                                                              : api.Delete(request);
+    const core::Reply reply = co_await m_life(exchange);
     co_return reply.ok();
 }
 

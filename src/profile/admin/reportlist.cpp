@@ -212,7 +212,8 @@ platform::Task<> ReportList::ReviewAvatar(PhotoRow row, bool approved)
     const QString path =
         QString(approved ? "UserReport/AvatarReport/Update/%1" : "UserReport/AvatarReport/Delete/%1")
             .arg(row.Avatar_ID);
-    const bool done = co_await m_life(approved ? m_moderator.put(path) : m_moderator.remove(path));
+    const platform::Task<bool> review = approved ? m_moderator.put(path) : m_moderator.remove(path);
+    const bool done = co_await m_life(review);
     if (!done)
         co_return m_services.toast.serverError();
     if (approved)
