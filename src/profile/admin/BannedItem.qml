@@ -24,7 +24,7 @@ ConsoleRow {
 
     actions: RowButton {
         objectName: "unbanButton"
-        text: "آزاد کردن"
+        text: "آزادی"
         icon: "lock_open"
         tone: Theme.green
         onClicked: root.list.unblockUser(root.index)

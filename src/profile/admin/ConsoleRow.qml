@@ -11,7 +11,7 @@ Card {
     required property int index
 
     width: ListView.view.width
-    implicitHeight: Math.max(72, row.implicitHeight + 20)
+    implicitHeight: Math.max(84, row.implicitHeight + 20)
     ListView.onAdd: entry.start()
 
     ParallelAnimation {

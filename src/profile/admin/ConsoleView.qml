@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Velqora.Core
 import Velqora.Profile
 import Velqora.Ui
 
@@ -79,19 +78,25 @@ Page {
 
         PageBar {
             Layout.fillWidth: true
-            visible: root.list === AdminConsole.Reports || root.list === AdminConsole.Photos
+            visible: (root.list === AdminConsole.Reports || root.list === AdminConsole.Photos)
+                     && root.controller.reports.countText !== ""
             reports: root.controller.reports
             paged: root.list === AdminConsole.Reports
             onPrevious: root.controller.clickPrevPage()
             onNext: root.controller.clickNextPage()
         }
 
-        Notice {
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: root.list === AdminConsole.None
-            picture: "🛡️"
-            text: "یکی از ابزارهای بالا رو انتخاب کن تا فهرستش این‌جا بیاد."
+
+            Notice {
+                anchors.centerIn: parent
+                width: parent.width - 48
+                picture: "🛡️"
+                text: "یکی از ابزارهای بالا رو انتخاب کن تا فهرستش این‌جا بیاد."
+            }
         }
 
         StateList {

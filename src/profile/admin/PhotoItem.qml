@@ -8,6 +8,7 @@ ConsoleRow {
 
     required property ReportList list
     required property string photo
+    required property int owner
 
     objectName: "photo" + index
     implicitHeight: 132
@@ -30,25 +31,25 @@ ConsoleRow {
         }
     }
 
-    Label {
+    ColumnLayout {
         Layout.fillWidth: true
-        value: "عکس تازه‌ی یه بازیکن؛ اگه مناسبه تاییدش کن."
-        size: 13
-        color: Theme.muted
-        wrapMode: Text.Wrap
+        spacing: 4
+
+        Title { Layout.fillWidth: true; value: "عکس تازه"; size: 18 }
+        Chip { value: "شناسه‌ی بازیکن: " + root.owner; tone: Theme.violet; latinDigits: true }
     }
 
     actions: [
         RowButton {
             objectName: "approveButton"
-            text: "تایید عکس"
+            text: "تایید"
             icon: "check"
             tone: Theme.green
             onClicked: root.list.submitAvatar(root.index)
         },
         RowButton {
             objectName: "rejectButton"
-            text: "رد عکس"
+            text: "رد"
             icon: "close"
             tone: Theme.pink
             onClicked: root.list.deleteAvatar(root.index)

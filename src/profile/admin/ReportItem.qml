@@ -44,21 +44,21 @@ ConsoleRow {
     actions: [
         RowButton {
             objectName: "blockButton"
-            text: "بلاک موقت"
+            text: "بلاک"
             icon: "timer_off"
             tone: Theme.orange
             onClicked: root.list.submitBlock(root.index)
         },
         RowButton {
             objectName: "banButton"
-            text: "بن همیشگی"
+            text: "بن"
             icon: "gavel"
             tone: Theme.pink
             onClicked: root.list.banUser(root.index)
         },
         RowButton {
             objectName: "deleteButton"
-            text: "حذف گزارش"
+            text: "حذف"
             icon: "delete"
             tone: Theme.quiet
             onClicked: root.list.deleteReport(root.index)

@@ -32,21 +32,21 @@ ConsoleRow {
     actions: [
         RowButton {
             objectName: "banButton"
-            text: "بن فرستنده"
+            text: "بن"
             icon: "gavel"
             tone: Theme.pink
             onClicked: root.list.banSender(root.index)
         },
         RowButton {
             objectName: "approveButton"
-            text: "تایید انتقال"
+            text: "تایید"
             icon: "check"
             tone: Theme.green
             onClicked: root.list.submitTransfer(root.index)
         },
         RowButton {
             objectName: "deleteButton"
-            text: "حذف انتقال"
+            text: "حذف"
             icon: "delete"
             tone: Theme.quiet
             onClicked: root.list.deleteTransfer(root.index)

@@ -76,19 +76,19 @@ void AdminConsole::later(List list, std::function<void()> load)
 
 void AdminConsole::clickReportAll()
 {
-    m_reports.firstPage();
+    m_reports.pages.first();
     later(Reports, [this] { m_reports.GetReportsUsers(); });
 }
 
 void AdminConsole::clickNextPage()
 {
-    m_reports.nextPage();
+    m_reports.pages.next();
     later(Reports, [this] { m_reports.GetReportsUsers(); });
 }
 
 void AdminConsole::clickPrevPage()
 {
-    m_reports.prevPage();
+    m_reports.pages.previous();
     later(Reports, [this] { m_reports.GetReportsUsers(); });
 }
 

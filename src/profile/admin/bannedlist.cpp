@@ -1,11 +1,9 @@
 #include "profile/admin/bannedlist.h"
 
 #include "core/notices/busyoverlay.h"
-#include "core/notices/toastcanvas.h"
 #include "core/rest/apimanager.h"
 #include "core/services.h"
 
-using namespace std::chrono_literals;
 using platform::RowModel;
 
 namespace profile {
@@ -19,36 +17,32 @@ constexpr int mostListed = 100;
 BannedList::BannedList(core::Services &services, Moderator &moderator)
     : m_services(services), m_moderator(moderator), m_life(services.scheduler), m_listing(services.scheduler)
 {
+    connect(&m_rows, &RowModel::retryRequested, this, &BannedList::GetBannedUsers);
 }
 
 void BannedList::clear()
 {
     m_listing.cancel();
-    m_rows.reset();
-    m_rows.setStatus(RowModel::Ready);
+    show(m_rows);
 }
 
 platform::Task<> BannedList::GetBannedUsers()
 {
     clear();
     const auto busy = m_services.busy.hold();
-    m_rows.setStatus(RowModel::Loading);
     const QString path =
         QString("Profile/GetBannedUsers?count=%1&Appid=%2").arg(mostListed).arg(m_services.api.AppId);
-    const core::Reply reply = co_await m_listing(m_moderator.get(path));
-    if (!reply.json().is_array()) {
-        m_rows.setStatus(RowModel::Failed);
-        co_return m_services.toast.serverError();
-    }
+    const auto reply = co_await m_listing(m_moderator.list(path, &m_rows));
+    if (!reply)
+        co_return;
 
     QList<BannedRow> rows;
-    for (const wire::Json &player : reply.json()) {
+    for (const wire::Json &player : reply->json()) {
         rows.append({wire::toInt(wire::member(player, "tblProfile_ID")),
                      wire::fromJson<QString>(wire::member(player, "tblProfile_UserName")),
                      wire::fromJson<QString>(wire::member(player, "tblProfile_ReferralCode"))});
     }
-    m_rows.reset(rows);
-    m_rows.setStatus(RowModel::Ready);
+    show(m_rows, rows);
 }
 
 void BannedList::unblockUser(int position)
@@ -60,11 +54,11 @@ void BannedList::unblockUser(int position)
 platform::Task<> BannedList::Unblobkuser(BannedRow row)
 {
     const auto busy = m_services.busy.hold();
-    const bool freed = co_await m_life(m_moderator.setBan(row.profileId, false));
-    if (!freed)
-        co_return m_services.toast.serverError();
-    m_services.toast.positive("کاربر آزاد شد", 1s);
-    removeRow(m_rows, &BannedRow::profileId, row.profileId);
+    const platform::Task<bool> freedStep =
+        m_moderator.tell(m_moderator.setBan(row.profileId, false), "کاربر آزاد شد");
+    const bool freed = co_await m_life(freedStep);
+    if (freed)
+        removeRow(m_rows, &BannedRow::profileId, row.profileId);
 }
 
 } // namespace profile

@@ -22,6 +22,7 @@ public:
 struct PhotoRow {
     Q_GADGET
     Q_PROPERTY(QString photo MEMBER photo)
+    Q_PROPERTY(int owner MEMBER Profile_ID)
 
 public:
     int Avatar_ID = 0;
@@ -53,6 +54,13 @@ public:
     int amount = 0;
     bool invitation = false; ///< The reward for bringing a friend, not a gift between players.
 };
+
+template <typename Row>
+void show(platform::ListModel<Row> &model, QList<Row> rows = {})
+{
+    model.reset(std::move(rows));
+    model.setStatus(platform::RowModel::Ready);
+}
 
 /// Removes the row whose member equals the id, if it is still there.
 template <typename Row, typename Member>

@@ -1,7 +1,10 @@
 #include "profile/admin/moderator.h"
 
+#include "core/notices/toastcanvas.h"
 #include "core/rest/apimanager.h"
 #include "core/services.h"
+
+using namespace std::chrono_literals;
 
 namespace profile {
 
@@ -18,9 +21,18 @@ struct ProfileBanUpdate {
 
 Moderator::Moderator(core::Services &services) : m_services(services), m_life(services.scheduler) {}
 
-platform::Task<core::Reply> Moderator::get(QString path)
+platform::Task<std::optional<core::Reply>> Moderator::list(QString path, platform::RowModel *rows,
+                                                           std::string member)
 {
-    co_return co_await m_life(m_services.api.Get(core::Request(path)));
+    rows->setStatus(platform::RowModel::Loading);
+    const core::Reply reply = co_await m_life(m_services.api.Get(core::Request(path)));
+    const wire::Json &array = member.empty() ? reply.json() : wire::member(reply.json(), member);
+    if (!array.is_array()) {
+        rows->setStatus(platform::RowModel::Failed);
+        m_services.toast.serverError();
+        co_return std::nullopt;
+    }
+    co_return reply;
 }
 
 platform::Task<bool> Moderator::send(QByteArray method, core::Request request)
@@ -41,6 +53,16 @@ platform::Task<bool> Moderator::setBan(int profileId, bool banned)
     request.json(record).signedWith(core::Envelope::AccountToken);
     const bool done = co_await m_life(send("PUT", request));
     co_return done;
+}
+
+platform::Task<bool> Moderator::tell(platform::Task<bool> step, QString done)
+{
+    const bool succeeded = co_await m_life(step);
+    if (!succeeded)
+        m_services.toast.serverError();
+    else if (!done.isEmpty())
+        m_services.toast.positive(done, 1s);
+    co_return succeeded;
 }
 
 } // namespace profile

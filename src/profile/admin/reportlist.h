@@ -3,6 +3,7 @@
 #include "platform/provided.h"
 #include "profile/admin/consolerows.h"
 #include "profile/admin/moderator.h"
+#include "profile/admin/reportpages.h"
 
 namespace profile {
 
@@ -17,17 +18,13 @@ class ReportList : public QObject
     Q_PROPERTY(QString pageText MEMBER m_pageText NOTIFY countersChanged)
 
 public:
-    static constexpr int pageSize = 50;
-
     ReportList(core::Services &services, Moderator &moderator);
 
     platform::RowModel *reports() { return &m_reports; }
     platform::RowModel *photos() { return &m_photos; }
     void clear();
 
-    void firstPage();
-    void nextPage();
-    void prevPage();
+    ReportPages pages;
     platform::Task<> GetReportsUsers();
     platform::Task<> GetAvatarsUsers();
     platform::Task<> deleteAllReport();
@@ -48,7 +45,6 @@ private:
     platform::Task<> BanUser(ReportRow row);
     platform::Task<> DeleteReport(ReportRow row);
     platform::Task<> ReviewAvatar(PhotoRow row, bool approved);
-    void setCount(int total);
 
     core::Services &m_services;
     Moderator &m_moderator;
@@ -57,9 +53,6 @@ private:
     platform::Scope m_life;
     platform::Scope m_listing; ///< Ends with the rows that are shown.
 
-    int countReport = 1; ///< The number of the page's first report.
-    int countPage = 1;
-    int totalusers = 0; ///< Of the list loaded last, reports or photos.
     QString m_countText;
     QString m_pageText;
 };
