@@ -90,6 +90,7 @@ TEST_F(AdminJourney, AReportEndsInABlockAndAPhotoInItsApproval)
     Player &amir = world.addPlayer("امیر");
     enterPublic(amir);
     enterPublic(sara);
+    say(sara, "سلام امیر");
     sara.services().ports.profileCards->OpenFreindsPanel({.ProfileId = amir.id()},
                                                          core::ProfileCards::Origin::List);
     sara.tap("reportButton");
@@ -135,6 +136,14 @@ TEST_F(AdminJourney, AReportEndsInABlockAndAPhotoInItsApproval)
     amir.menu().open(menu::screens::ownProfile);
     amir.tap("category3");
     amir.waitFor("previewImage");
+
+    EXPECT_EQ(value("SELECT count(*) FROM room_messages WHERE author_id = ?", sara.id()), 1);
+    mina.tap("hiddenPanel/backButton");
+    mina.services().stage.hide(menu::screens::settings);
+    mina.tap("menuButton");
+    mina.tap("cleanChatButton");
+    mina.waitForToast("کلیه چت روه ها پاک شد");
+    EXPECT_EQ(value("SELECT count(*) FROM room_messages WHERE author_id = ?", sara.id()), 0);
 }
 
 TEST_F(AdminJourney, TransfersAreApprovedAndTheirSendersBannedAndFreed)
