@@ -109,6 +109,7 @@ TEST_F(AdminJourney, AReportEndsInABlockAndAPhotoInItsApproval)
     mina.tap("report0/blockButton");
     mina.waitForToast("تخلف ثبت شد");
     mina.waitUntilGone("report0");
+    mina.shot("admin-reports-done");
 
     // Amir's word no longer reaches the room, and the chat's door tells him why.
     say(amir, "هنوز اینجام");

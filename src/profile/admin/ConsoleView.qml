@@ -50,6 +50,7 @@ Page {
                 picture: "💸"
                 tone: Theme.green
                 chosen: root.list === AdminConsole.Transfers
+                silent: true
                 onClicked: root.controller.clickGetAllTransfers()
             }
             ToolButton {

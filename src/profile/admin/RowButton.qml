@@ -9,6 +9,7 @@ ColumnLayout {
     property alias text: candy.text
     property alias icon: symbol.name
     property alias tone: candy.tone
+    property alias silent: candy.silent
 
     signal clicked
 

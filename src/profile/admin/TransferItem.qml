@@ -35,6 +35,7 @@ ConsoleRow {
             text: "بن"
             icon: "gavel"
             tone: Theme.pink
+            silent: true
             onClicked: root.list.banSender(root.index)
         },
         RowButton {
@@ -42,6 +43,7 @@ ConsoleRow {
             text: "تایید"
             icon: "check"
             tone: Theme.green
+            silent: true
             onClicked: root.list.submitTransfer(root.index)
         },
         RowButton {
@@ -49,6 +51,7 @@ ConsoleRow {
             text: "حذف"
             icon: "delete"
             tone: Theme.quiet
+            silent: true
             onClicked: root.list.deleteTransfer(root.index)
         }
     ]
