@@ -1,5 +1,6 @@
 #include "profile/profiles.h"
 
+#include "profile/admin/adminconsole.h"
 #include "profile/own/profilemanager.h"
 
 namespace profile {
@@ -10,6 +11,7 @@ struct Profiles::Screens {
 
     PhotoEditor photo{services, menu};
     ProfileManager own{services, menu, photo};
+    AdminConsole console{services, menu};
 };
 
 Profiles::Profiles(core::Services &services, menu::MenuCanvasTransition &menu)

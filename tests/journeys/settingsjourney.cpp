@@ -8,8 +8,6 @@
 #include "support/restclient.h"
 #include "support/world.h"
 
-#include <QLoggingCategory>
-
 namespace test {
 
 namespace {
@@ -182,8 +180,6 @@ TEST_F(SettingsJourney, TheSwitchesLastAndTheFirstLinkPays)
 
 TEST_F(SettingsJourney, TheHiddenButtonsShareOneCount)
 {
-    // Only the way in is tested here, whether or not a console is on the stage.
-    QLoggingCategory::setFilterRules("velqora.stage.warning=false");
     Player &player = world.addPlayer("سارا");
     const auto tap = [&](const char *button, int times) {
         while (times-- > 0)
@@ -210,7 +206,6 @@ TEST_F(SettingsJourney, TheHiddenButtonsShareOneCount)
     tap("adminButton", 1);
     EXPECT_TRUE(player.menu().admin);
     EXPECT_FALSE(player.menu().consoleAsksPassword);
-    QLoggingCategory::setFilterRules({});
 }
 
 TEST(UpdateJourney, ANewVersionPaysOnceAndANewerOneIsOffered)

@@ -69,13 +69,17 @@ platform::Task<> PlayGameCanvas::cleanchat()
     if (!isAdministrator())
         co_return;
     const QStringList rooms = OnlineCounts::roomNames();
-    for (const QString &room : rooms)
-        co_await m_life(m_ports.chatHub->DeleteRoom(room));
+    bool allDeleted = true;
+    for (const QString &room : rooms) {
+        const bool deleted = co_await m_life(m_ports.chatHub->DeleteRoom(room));
+        allDeleted = allDeleted && deleted;
+    }
 
+    // Success only when the hub emptied every room; a lost connection is logged by the hub client alone.
     const auto created = co_await m_life(m_ports.chatHub->CreatePUblicRoom(rooms, wire::keptMessages));
-    if (created == true)
-        m_services.toast.positive("کلیه چت روه ها پاک شد");
-    else if (created == false)
+    if (created == true && allDeleted)
+        m_services.toast.positive("کلیه چت روه ها پاک شد", 2s);
+    else if (created.has_value())
         m_services.toast.serverError();
 }
 

@@ -1,6 +1,7 @@
 #include "server/accounts/idtokens.h"
 #include "server/codes/mobile.h"
 #include "server/photos/photos.h"
+#include "server/players/bans.h"
 #include "server/routes.h"
 #include "wire/crypto.h"
 
@@ -94,9 +95,11 @@ void bindAddress(const Call &call)
     call.db.run("UPDATE profiles SET login_email = ? WHERE id = ?", email, call.caller.id);
 }
 
-/// Changes only the members that are present.
+/// Changes only the members that are present. A ban flag names another profile and nothing else.
 Answer update(const Call &call)
 {
+    if (call.has("tblProfile_PermanentlyBan"))
+        return updateBan(call);
     const auto number = [&](std::string_view key) {
         return call.has(key) ? std::optional(call.number(key, 0, INT_MAX)) : std::nullopt;
     };

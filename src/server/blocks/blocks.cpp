@@ -23,6 +23,14 @@ Answer unblock(const Call &call)
     return success();
 }
 
+Answer insert(const Call &call)
+{
+    const int id = call.number("tblBlockUser_tblProfile_ID");
+    require(call.accounts.isPlayer(id), wire::code::itemNotFound);
+    blockPlayer(call, id);
+    return success();
+}
+
 } // namespace
 
 void blockPlayer(const Context &context, int profileId)
@@ -48,6 +56,7 @@ void addBlockRoutes(Router &router)
     router.add({
         {"GET", "BlockUser/UserIsBlockNew/{id}", Access::Player, Body::None, status, true},
         {"DELETE", "BlockUser/UnBlockUser/{id}", Access::Player, Body::None, unblock},
+        {"POST", "BlockUser/Insert", Access::Administrator, Body::Plain, insert},
     });
 }
 

@@ -57,6 +57,26 @@ Answer serve(const Call &call)
     return HttpResponse{.body = bytes.str(), .contentType = "image/jpeg"};
 }
 
+constexpr int maxPageSize = 100;
+
+Answer listPending(const Call &call)
+{
+    return pendingPhotos(call, std::max(0, call.numberParameter("page")),
+                         std::clamp(call.numberParameter("count"), 0, maxPageSize));
+}
+
+Answer approve(const Call &call)
+{
+    require(approvePhoto(call, call.numberParameter("id")), wire::code::itemNotFound);
+    return success();
+}
+
+Answer reject(const Call &call)
+{
+    require(rejectPhoto(call, call.numberParameter("id")), wire::code::itemNotFound);
+    return success();
+}
+
 Answer clearAvatar(const Call &call)
 {
     call.requireOwner(call.numberParameter("id"));
@@ -115,6 +135,10 @@ void addPhotoRoutes(Router &router)
     router.add({
         {"GET", "photos/{name}", Access::Anyone, Body::None, serve},
         {"GET", "Profile/ClearAvatar/{id}", Access::Player, Body::None, clearAvatar},
+        {"GET", "UserReport/AllUserAvatarReport/{page}/{count}", Access::Administrator, Body::None,
+         listPending, true},
+        {"PUT", "UserReport/AvatarReport/Update/{id}", Access::Administrator, Body::None, approve},
+        {"DELETE", "UserReport/AvatarReport/Delete/{id}", Access::Administrator, Body::None, reject},
     });
 }
 

@@ -1,3 +1,4 @@
+#include "server/players/bans.h"
 #include "server/players/playersearch.h"
 #include "server/routes.h"
 
@@ -73,7 +74,25 @@ Answer ban(const Call &call)
     return success();
 }
 
+Answer bannedPlayers(const Call &call)
+{
+    return call.db.rows("SELECT id AS tblProfile_ID, name AS tblProfile_UserName, "
+                        "invite_code AS tblProfile_ReferralCode FROM profiles WHERE is_banned "
+                        "ORDER BY id LIMIT ?",
+                        std::clamp(call.numberParameter("count"), 0, maxRows));
+}
+
 } // namespace
+
+Json updateBan(const Call &call)
+{
+    call.requireAdministrator();
+    const int id = call.number("tblProfile_ID");
+    require(call.accounts.isPlayer(id), wire::code::itemNotFound);
+    call.db.run("UPDATE profiles SET is_banned = ? WHERE id = ?",
+                call.number("tblProfile_PermanentlyBan", 0, 1), id);
+    return success();
+}
 
 void addPlayerRoutes(Router &router)
 {
@@ -81,6 +100,7 @@ void addPlayerRoutes(Router &router)
         {"POST", "ChatRequest/SearchFilter/{count}", Access::Player, Body::Plain, searchFilter, true},
         {"POST", "Profile/SelectedProfiles", Access::Player, Body::None, selectedProfiles, true},
         {"GET", "Profile/bannedByProfile", Access::Administrator, Body::None, ban},
+        {"GET", "Profile/GetBannedUsers", Access::Administrator, Body::None, bannedPlayers, true},
     });
 }
 

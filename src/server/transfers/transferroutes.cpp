@@ -11,6 +11,7 @@ namespace {
 
 constexpr int maxAmount = 1'000'000;
 constexpr std::size_t maxCodeLength = 200;
+constexpr int maxListed = 100;
 
 int receiverOf(const Call &call)
 {
@@ -106,6 +107,17 @@ Answer listReceived(const Call &call)
     return deliveredTransfers(call.db, call.caller.id);
 }
 
+Answer listPending(const Call &call)
+{
+    return pendingTransfers(call.db, std::clamp(call.numberParameter("count"), 0, maxListed));
+}
+
+Answer approve(const Call &call)
+{
+    require(approveTransfer(call.db, call.numberParameter("id")), wire::code::itemNotFound);
+    return success();
+}
+
 /// One path serves the receiver's claim and the administrator's deletion.
 Answer removeTransfer(const Call &call)
 {
@@ -125,6 +137,9 @@ void addTransferRoutes(Router &router)
         {"POST", "TransferredLog/InsertNew", Access::Player, Body::Signed, insertVipGift},
         {"GET", "TransferredLog/GetTransferredLog", Access::Player, Body::None, listReceived, true},
         {"DELETE", "TransferredLog/RecieveTransfer/{id}", Access::Player, Body::None, removeTransfer},
+        {"GET", "TransferredLog/AllTransferredLog/{count}", Access::Administrator, Body::None, listPending,
+         true},
+        {"PUT", "TransferredLog/GetTransferredLog/{id}", Access::Administrator, Body::None, approve},
     });
 }
 

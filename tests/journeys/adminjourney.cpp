@@ -1,0 +1,232 @@
+#include "core/clock/serverclock.h"
+#include "core/keyboard/keysmanger.h"
+#include "core/ports/profilecards.h"
+#include "menu/menucanvastransition.h"
+#include "platform/stage/stage.h"
+#include "server/operator/commands.h"
+#include "social/screenids.h"
+#include "support/world.h"
+#include "wire/crypto.h"
+
+#include <QPainter>
+#include <QQuickItem>
+
+namespace test {
+
+namespace {
+
+constexpr char password[] = "shab-e-yalda";
+constexpr char salt[] = "k3x9-pq2m-zz8";
+
+wire::Settings withPassword()
+{
+    wire::Settings settings;
+    settings.adminSalt = salt;
+    const std::string salted = std::string(salt).append(std::string_view(password));
+    settings.adminDigest = wire::toHex(wire::sha256(salted));
+    return settings;
+}
+
+class AdminJourney : public testing::Test
+{
+protected:
+    Player &addAdministrator()
+    {
+        Player &mina = world.addPlayer("مینا");
+        server::setAdministrator(world.server.db(), mina.id(), true);
+        mina.menu().open(menu::screens::settings);
+        for (int tap = 0; tap < 10; ++tap)
+            mina.tap("adminButton");
+        mina.waitFor("reportsButton");
+        return mina;
+    }
+
+    void enterPublic(Player &player)
+    {
+        player.menu().gate.OnChatButton();
+        player.tap("publicRoom1");
+        player.waitFor("online" + QString::number(player.id()));
+    }
+
+    void say(Player &player, const QString &text)
+    {
+        player.type("massageInput", text);
+        player.tap("sendButton");
+        player.services().keyboard.btnclose();
+        world.advance(500ms);
+    }
+
+    void uploadPhoto(Player &player)
+    {
+        QImage photo(400, 400, QImage::Format_RGB32);
+        photo.fill(Qt::darkCyan);
+        QPainter(&photo).fillRect(100, 100, 200, 200, Qt::yellow);
+        photo.save(m_gallery.filePath("photo.png"));
+
+        player.menu().open(menu::screens::ownProfile);
+        player.tap("category3");
+        player.tap("choosePhotoButton");
+        QObject *dialog = player.waitFor("panelCamera").findChild<QObject *>("gallery");
+        dialog->setProperty("selectedFile", QUrl::fromLocalFile(m_gallery.filePath("photo.png")));
+        player.tap("galleryButton");
+        QMetaObject::invokeMethod(dialog, "accept");
+        player.tap("cropButton");
+        player.waitForToast("منتظر تایید توسط ادمین");
+        player.tap("panel_Profile/backButton");
+        player.waitUntilGone("panel_Profile");
+    }
+
+    wire::Json value(const char *sql, int id) { return world.server.db().value(sql, id); }
+
+    World world{withPassword()};
+
+private:
+    QTemporaryDir m_gallery;
+};
+
+TEST_F(AdminJourney, AReportEndsInABlockAndAPhotoInItsApproval)
+{
+    Player &sara = world.addPlayer("سارا");
+    Player &amir = world.addPlayer("امیر");
+    enterPublic(amir);
+    enterPublic(sara);
+    say(sara, "سلام امیر");
+    sara.services().ports.profileCards->OpenFreindsPanel({.ProfileId = amir.id()},
+                                                         core::ProfileCards::Origin::List);
+    sara.tap("reportButton");
+    sara.tap("confirmButton");
+    sara.waitForToast("تخلف ثبت شد");
+    sara.services().stage.hide(social::screens::card);
+
+    Player &mina = addAdministrator();
+    EXPECT_FALSE(mina.sees("inputname"));
+    mina.shot("admin-console");
+    mina.tap("reportsButton");
+    EXPECT_EQ(mina.text("report0/playerText"), "امیر");
+    EXPECT_EQ(mina.text("CountReport"), "تعداد : 1");
+    EXPECT_EQ(mina.text("PageReport"), "1 تا 1");
+    mina.shot("admin-reports");
+    mina.tap("report0/blockButton");
+    mina.waitForToast("تخلف ثبت شد");
+    mina.waitUntilGone("report0");
+    mina.shot("admin-reports-done");
+
+    // Amir's word no longer reaches the room, and the chat's door tells him why.
+    say(amir, "هنوز اینجام");
+    EXPECT_FALSE(sara.seesText("هنوز اینجام"));
+    amir.tap("backButton");
+    amir.menu().gate.OnChatButton();
+    amir.tap("publicRoom1");
+    amir.waitFor("blockTime");
+
+    uploadPhoto(amir);
+    mina.tap("photosButton");
+    mina.waitFor("photo0");
+    world.waitFor([&] { return mina.find("photo0/avatar")->property("loaded").toBool(); }, "the photo");
+    EXPECT_EQ(mina.text("CountReport"), "تعداد : 1");
+    mina.shot("admin-photos");
+    mina.tap("photo0/approveButton");
+    mina.waitForToast("عکس تایید شد");
+    mina.waitUntilGone("photo0");
+    amir.waitForToast("عکس پروفایل شما تایید شد");
+
+    const std::string picture = value("SELECT picture FROM profiles WHERE id = ?", amir.id());
+    EXPECT_TRUE(picture.starts_with(world.server.url().toStdString())) << picture;
+    amir.restart();
+    EXPECT_EQ(amir.services().server.AvatarUrl.toStdString(), picture);
+    amir.menu().open(menu::screens::ownProfile);
+    amir.tap("category3");
+    amir.waitFor("previewImage");
+
+    EXPECT_EQ(value("SELECT count(*) FROM room_messages WHERE author_id = ?", sara.id()), 1);
+    mina.tap("hiddenPanel/backButton");
+    mina.services().stage.hide(menu::screens::settings);
+    mina.tap("menuButton");
+    mina.tap("cleanChatButton");
+    mina.waitForToast("کلیه چت روه ها پاک شد");
+    EXPECT_EQ(value("SELECT count(*) FROM room_messages WHERE author_id = ?", sara.id()), 0);
+}
+
+TEST_F(AdminJourney, TransfersAreApprovedAndTheirSendersBannedAndFreed)
+{
+    Player &sara = world.addPlayer("سارا");
+    Player &amir = world.addPlayer("امیر");
+    server::Database &db = world.server.db();
+    const char *transfer =
+        "INSERT INTO transfers (sender_id, receiver_id, kind, amount, status) VALUES (?, ?, 0, ?, ?)";
+    db.run(transfer, amir.id(), sara.id(), 120, 0);
+    db.run(transfer, sara.id(), amir.id(), 50, 2);
+    db.run("INSERT INTO scores (owner_id, game, day, score) VALUES (?, 1, '2001-01-01', 9)", sara.id());
+
+    Player &mina = addAdministrator();
+    mina.tap("transfersButton");
+    EXPECT_EQ(mina.text("transfer0/amountText"), "120 " + QString("🪙"));
+    EXPECT_TRUE(mina.sees("transfer1") && mina.find("transfer1")->property("invitation").toBool());
+    mina.shot("admin-transfers");
+    mina.tap("transfer0/approveButton");
+    mina.waitForToast("رکورد ثبت شد");
+    mina.tap("transfer0/banButton");
+    mina.waitForToast("کاربر بن شد");
+    mina.waitUntilGone("transfer0");
+    EXPECT_EQ(db.value("SELECT count(*) FROM transfers WHERE status <> 1"), 0);
+
+    sara.menu().open(menu::screens::ownProfile);
+    sara.tap("profileTab2");
+    sara.tap("gift0/claimButton");
+    sara.waitForToast("دریافتی انجام شد");
+    sara.quit();
+    sara.launch();
+    sara.waitFor("panel_haker");
+
+    mina.tap("bannedButton");
+    EXPECT_EQ(mina.text("banned0/nameText"), "سارا");
+    mina.shot("admin-banned");
+    mina.tap("banned0/unbanButton");
+    mina.waitForToast("کاربر آزاد شد");
+    mina.waitUntilGone("banned0");
+    sara.quit();
+    sara.launch();
+    sara.waitForHome();
+
+    mina.tap("purgeBoardsButton");
+    mina.waitForToast("حذف رکوردهای لیدربورد با موفقیت انجام شد");
+    EXPECT_EQ(db.value("SELECT count(*) FROM scores WHERE day = '2001-01-01'"), 0);
+    mina.tap("purgeReportsButton");
+    mina.waitForToast("کل گزارش ها پاک شد");
+    mina.tap("hiddenPanel/backButton");
+    mina.waitUntilGone("reportsButton");
+}
+
+TEST_F(AdminJourney, ThePasswordShowsTheExtrasButGrantsNoModeration)
+{
+    Player &negar = world.addPlayer("نگار");
+    negar.menu().open(menu::screens::settings);
+    for (int tap = 0; tap < 21; ++tap)
+        negar.tap("hiddenButton");
+    negar.waitFor("inputname");
+    negar.type("inputname", "SHAB-E-YALDA");
+    negar.tap("passwordButton");
+    EXPECT_TRUE(negar.sees("inputname"));
+    EXPECT_EQ(negar.text("inputname"), "") << "The field is emptied after each try";
+    negar.type("inputname", QString("  ") + password);
+    negar.shot("admin-password");
+    negar.tap("passwordButton");
+    negar.waitUntilGone("inputname");
+    EXPECT_TRUE(negar.menu().superAdmin);
+    EXPECT_FALSE(negar.menu().admin);
+
+    negar.tap("reportsButton");
+    negar.waitForToast("خطا در ارتباط با سرور");
+    negar.waitFor("reportContent/retryButton");
+    negar.shot("admin-refused");
+    negar.tap("hiddenPanel/backButton");
+    negar.services().stage.hide(menu::screens::settings);
+    negar.waitForHome();
+    negar.tap("menuButton");
+    negar.tap("cleanChatButton");
+    negar.waitForToast("خطا در ارتباط با سرور");
+}
+
+} // namespace
+
+} // namespace test
