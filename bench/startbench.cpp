@@ -1,7 +1,5 @@
-#include "core/state/savesystem.h"
 #include "figures.h"
-#include "support/restclient.h"
-#include "support/testserver.h"
+#include "support/world.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -54,27 +52,6 @@ Start measure(const QString &program, const QStringList &arguments, const QStrin
     return start;
 }
 
-/// A data directory whose player has played before: signed in, onboarding done, number verified.
-void arrangeReturningPlayer(test::TestServer &server, const QString &directory)
-{
-    const wire::Settings settings;
-    const test::RestClient account(server.url(), "سارا");
-    core::SaveSystem save(directory, settings);
-    save.profile = {.hasData = true,
-                    .Token = QString::fromStdString(account.token),
-                    .profileId = account.id,
-                    .imageUrl = account.id - 2,
-                    .coin = 500,
-                    .CountMassage = 50,
-                    .Level = 5,
-                    .VersionName = settings.versionCode,
-                    .Policy = true,
-                    .TutorialNew = true,
-                    .RemoveAds = true};
-    save.Save();
-    server.db().run("UPDATE profiles SET mobile = '09120000001' WHERE id = ?", account.id);
-}
-
 } // namespace
 
 TEST(Start, FirstFrameHomeAndMemoryBesideAnEmptyWindow)
@@ -83,7 +60,7 @@ TEST(Start, FirstFrameHomeAndMemoryBesideAnEmptyWindow)
 
     test::TestServer server;
     const QTemporaryDir player;
-    arrangeReturningPlayer(server, player.path());
+    test::arrangeReturningPlayer(server, {}, player.path(), "سارا");
     // One start to warm the caches that the floor found warm too.
     measure("velqora", {"--data-dir", player.path(), "--server", server.url()}, {"first frame", "home"});
     const Start game =

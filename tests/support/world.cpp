@@ -51,12 +51,12 @@ World::World(const wire::Settings &initial)
 
 World::~World() = default;
 
-Player &World::addPlayer(const QString &name, const std::function<void(core::DataKeeper &)> &arrange)
+void arrangeReturningPlayer(TestServer &server, const wire::Settings &settings, const QString &dataDirectory,
+                            const QString &name, const std::function<void(core::DataKeeper &)> &arrange)
 {
-    Player &player = addDevice();
     const RestClient account(server.url(), name.toStdString());
 
-    core::SaveSystem save(player.options.dataDirectory, settings);
+    core::SaveSystem save(dataDirectory, settings);
     core::Profile &profile = save.profile;
     profile = {.hasData = true,
                .Token = QString::fromStdString(account.token),
@@ -75,6 +75,12 @@ Player &World::addPlayer(const QString &name, const std::function<void(core::Dat
     server.db().run("UPDATE profiles SET coins = ?, level = ?, avatar = ?, mobile = ? WHERE id = ?",
                     profile.coin, profile.Level, profile.imageUrl,
                     std::to_string(9120000000 + account.id).insert(0, "0"), account.id);
+}
+
+Player &World::addPlayer(const QString &name, const std::function<void(core::DataKeeper &)> &arrange)
+{
+    Player &player = addDevice();
+    arrangeReturningPlayer(server, settings, player.options.dataDirectory, name, arrange);
 
     player.wantsGreeting = false;
     player.launch();

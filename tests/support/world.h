@@ -12,6 +12,12 @@ namespace test {
 
 using namespace std::chrono_literals;
 
+/// Leaves in the data directory a returning player of that server: signed in, onboarding done, rules
+/// accepted, number verified, level 5, 500 coins, 50 messages, and no adverts. `arrange` changes that saved
+/// state.
+void arrangeReturningPlayer(TestServer &server, const wire::Settings &settings, const QString &dataDirectory,
+                            const QString &name, const std::function<void(core::DataKeeper &)> &arrange = {});
+
 /// A real server and any number of real games, in a time that moves only when the test lets it.
 class World
 {
