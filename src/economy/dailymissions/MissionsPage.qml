@@ -126,7 +126,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 enabled: root.controller.rewardState === 1
                 text: root.controller.rewardState === 2 ? "جایزه‌ی امروز رو گرفتی ✅"
-                                                        : "دریافت " + root.controller.reward + " پلاس"
+                                                        : "دریافت " + root.controller.rewardPlus + " پلاس"
                 picture: root.controller.rewardState === 2 ? "" : Theme.plus
                 onClicked: root.controller.reward()
             }

@@ -24,7 +24,7 @@ class MissionController : public core::Controller
     Q_PROPERTY(int day READ day NOTIFY changed)
     Q_PROPERTY(int claimed READ claimed NOTIFY changed)
     Q_PROPERTY(int sumTask READ sumTask NOTIFY changed)
-    Q_PROPERTY(int reward READ rewardPlus NOTIFY changed)
+    Q_PROPERTY(int rewardPlus READ rewardPlus NOTIFY changed)
     /// 0 not yet earned, 1 to be taken, 2 taken.
     Q_PROPERTY(int rewardState READ rewardState NOTIFY changed)
     Q_PROPERTY(core::Countdown *dayWait READ dayWait CONSTANT)
