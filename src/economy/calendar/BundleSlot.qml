@@ -10,15 +10,15 @@ Card {
     property int coins
     property int messages
     property int price
-    property int state: 2
+    property int phase: 2
 
     signal bought
 
     width: 138
-    color: state === 1 ? "#33ffd95a" : Theme.card
-    border.color: state === 1 ? Theme.gold.top : "#14ffffff"
-    border.width: state === 1 ? 2 : 1
-    opacity: state === 2 ? 0.6 : 1
+    color: phase === 1 ? "#33ffd95a" : Theme.card
+    border.color: phase === 1 ? Theme.gold.top : "#14ffffff"
+    border.width: phase === 1 ? 2 : 1
+    opacity: phase === 2 ? 0.6 : 1
 
     ColumnLayout {
         anchors.fill: parent
@@ -32,7 +32,7 @@ Card {
             spacing: 4
 
             Picture { name: Theme.coin; size: 22 }
-            Label { value: Kit.grouped(root.coins); bold: true; size: 14; latinDigits: true }
+            Label { value: Kit.grouped(root.coins); bold: true; size: 14 }
         }
 
         RowLayout {
@@ -40,7 +40,7 @@ Card {
             spacing: 4
 
             Picture { name: Theme.message; size: 22 }
-            Label { value: Kit.grouped(root.messages); bold: true; size: 14; latinDigits: true }
+            Label { value: Kit.grouped(root.messages); bold: true; size: 14 }
         }
 
         Item { Layout.fillHeight: true }
@@ -48,7 +48,7 @@ Card {
         Button {
             objectName: "bundleButton"
             Layout.fillWidth: true
-            visible: root.state === 1
+            visible: root.phase === 1
             text: Kit.grouped(root.price) + " تومان"
             tone: Theme.green
             size: 14
@@ -58,8 +58,8 @@ Card {
         Label {
             Layout.alignment: Qt.AlignHCenter
             Layout.bottomMargin: 10
-            visible: root.state !== 1
-            value: root.state === 0 ? "گرفتیش ✅" : "🔒 قفله"
+            visible: root.phase !== 1
+            value: root.phase === 0 ? "گرفتیش ✅" : "🔒 قفله"
             color: Theme.muted
             size: 13
         }

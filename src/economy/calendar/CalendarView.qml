@@ -73,7 +73,8 @@ Page {
                     width: (calendar.width - 3 * calendar.spacing) / 4
                     day: modelData.day
                     coins: modelData.coins
-                    state: modelData.state
+                    phase: modelData.state
+                    today: modelData.day === root.controller.today
                     onClicked: root.controller.clickDailyCoin()
                 }
             }
@@ -117,7 +118,7 @@ Page {
                 coins: modelData.coins
                 messages: modelData.messages
                 price: modelData.price
-                state: modelData.state
+                phase: modelData.state
                 onBought: root.controller.ProductPurchase(modelData.slot)
             }
         }
@@ -165,7 +166,6 @@ Page {
                         objectName: "streakText"
                         value: root.controller.streak + " / 7"
                         bold: true
-                        latinDigits: true
                     }
                 }
 

@@ -8,16 +8,17 @@ Candy {
 
     property int day
     property int coins
-    property int state: 2
+    property int phase: 2
+    property bool today: false
 
     text: "روز " + day
     implicitHeight: 92
-    enabled: state === 1
-    tone: state === 1 ? Theme.gold : state === 0 ? Theme.green : Theme.quiet
+    enabled: phase === 1
+    tone: phase === 1 ? Theme.gold : phase === 0 ? Theme.green : Theme.quiet
     Accessible.name: text + "، " + coins + " سکه"
 
     SequentialAnimation on scale {
-        running: root.state === 1
+        running: root.phase === 1
         loops: Animation.Infinite
         NumberAnimation { to: 1.06; duration: 520; easing.type: Easing.InOutSine }
         NumberAnimation { to: 1; duration: 520; easing.type: Easing.InOutSine }
@@ -36,9 +37,9 @@ Candy {
 
         Picture {
             Layout.alignment: Qt.AlignHCenter
-            name: root.state === 0 ? "✅" : root.state === 2 ? "🔒" : Theme.coin
+            name: root.phase === 0 ? "✅" : root.phase === 1 ? Theme.coin : root.today ? "⏳" : "🔒"
             size: 28
-            opacity: root.state === 2 ? 0.8 : 1
+            opacity: root.phase === 2 ? 0.8 : 1
         }
 
         Label {

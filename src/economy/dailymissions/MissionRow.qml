@@ -52,7 +52,6 @@ Pressable {
                         value: root.row.progress + " / " + root.row.target
                         size: 12
                         color: Theme.muted
-                        latinDigits: true
                     }
                 }
             }
@@ -75,7 +74,7 @@ Pressable {
                 spacing: 2
                 opacity: 0.75
 
-                Label { value: root.row.coin; bold: true; latinDigits: true }
+                Label { value: root.row.coin; bold: true }
                 Picture { name: Theme.coin; size: 22 }
             }
         }

@@ -112,7 +112,6 @@ ColumnLayout {
                     objectName: "dayProgress"
                     value: root.controller.claimed + " / " + root.controller.sumTask
                     bold: true
-                    latinDigits: true
                 }
             }
 
