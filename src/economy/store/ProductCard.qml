@@ -13,7 +13,7 @@ Card {
 
     signal bought
 
-    implicitHeight: 76
+    implicitHeight: Math.max(76, details.implicitHeight + 20)
 
     RowLayout {
         anchors.fill: parent
@@ -30,15 +30,12 @@ Card {
         }
 
         ColumnLayout {
+            id: details
+
             Layout.fillWidth: true
             spacing: 0
 
-            RowLayout {
-                spacing: 6
-
-                Title { value: root.product.title; size: 17 }
-                Chip { visible: root.badge !== ""; value: root.badge; tone: Theme.pink }
-            }
+            Title { Layout.fillWidth: true; value: root.product.title; size: 17 }
 
             Label {
                 Layout.fillWidth: true
@@ -46,7 +43,15 @@ Card {
                 value: root.product.note
                 color: Theme.muted
                 size: 12
-                latinDigits: true
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+            }
+
+            Chip {
+                Layout.topMargin: 2
+                visible: root.badge !== ""
+                value: root.badge
+                tone: Theme.pink
             }
         }
 

@@ -11,14 +11,18 @@ Page {
 
     title: "فروشگاه"
     onBack: controller.close()
-    actions: [
-        BalancePill { objectName: "storeCoins"; amount: Player.coins; enabled: false },
-        BalancePill { objectName: "storeMessages"; amount: Player.messages; picture: Theme.message; enabled: false }
-    ]
 
     ColumnLayout {
         anchors.fill: parent
         spacing: Theme.gap
+
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 10
+
+            BalancePill { objectName: "storeCoins"; amount: Player.coins; enabled: false }
+            BalancePill { objectName: "storeMessages"; amount: Player.messages; picture: Theme.message; enabled: false }
+        }
 
         Tabs {
             objectName: "storeTab"

@@ -29,7 +29,7 @@ Sheet {
 
             objectName: "supporterTier" + modelData.tier
             Layout.fillWidth: true
-            implicitHeight: 84
+            implicitHeight: Math.max(84, about.implicitHeight + 20)
 
             RowLayout {
                 anchors.fill: parent
@@ -39,6 +39,8 @@ Sheet {
                 Picture { name: Kit.supporterBadge(tier.modelData.tier); size: 52 }
 
                 ColumnLayout {
+                    id: about
+
                     Layout.fillWidth: true
                     spacing: 0
 

@@ -53,7 +53,7 @@ Page {
                     implicitHeight: 92
                     text: modelData.title
                     tone: selected ? Theme.violet : Theme.quiet
-                    scale: selected ? 1.05 : 1
+                    scale: selected ? 1.03 : 1
                     onClicked: root.controller.clickbtnMonth(index + 1)
 
                     Behavior on scale { NumberAnimation { duration: 160; easing.type: Easing.OutBack } }
@@ -104,10 +104,11 @@ Page {
                     RowLayout {
                         required property var modelData
 
+                        Layout.fillWidth: true
                         spacing: 8
 
                         Picture { name: modelData.picture; size: 26 }
-                        Label { Layout.fillWidth: true; value: modelData.text; size: 14; wrapMode: Text.Wrap }
+                        Label { Layout.fillWidth: true; value: modelData.text; size: 14 }
                     }
                 }
             }
