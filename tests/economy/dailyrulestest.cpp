@@ -110,10 +110,11 @@ core::MissionTable tableOf(int days)
 {
     core::MissionTable table;
     for (int day = 1; day <= days; ++day) {
-        table.DailyList.append({.Day = day,
-                                .MissionList = {{.id = 2, .task = 5, .coin = 20}, {.id = 6, .task = 3, .coin = 4}},
-                                .SumTask = 1,
-                                .Reward = 10});
+        table.DailyList.append(
+            {.Day = day,
+             .MissionList = {{.id = 2, .task = 5, .coin = 20}, {.id = 6, .task = 3, .coin = 4}},
+             .SumTask = 1,
+             .Reward = 10});
     }
     return table;
 }
@@ -140,7 +141,8 @@ TEST(DailyMissionRules, ANewDayBeginsAfterAWholeDayAndWraps)
         EXPECT_EQ(record.Timer, "now");
         EXPECT_EQ(record.Dontask, 0);
         EXPECT_FALSE(record.RewradSubmit);
-        EXPECT_TRUE(std::ranges::all_of(record.task, [](const core::TaskM &t) { return t.task == 0 && !t.RewradSubmit; }));
+        EXPECT_TRUE(std::ranges::all_of(record.task,
+                                        [](const core::TaskM &t) { return t.task == 0 && !t.RewradSubmit; }));
         EXPECT_EQ(record.task.size(), core::DailyMission::taskCount);
     }
 }

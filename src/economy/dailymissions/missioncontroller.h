@@ -32,7 +32,8 @@ class MissionController : public core::Controller
     Q_PROPERTY(core::Countdown *freeCoinWait READ freeCoinWait CONSTANT)
 
 public:
-    MissionController(core::Services &services, menu::MenuCanvasTransition &menu, const core::MissionTable &table);
+    MissionController(core::Services &services, menu::MenuCanvasTransition &menu,
+                      const core::MissionTable &table);
 
     QVariantList rows() const;
     int day() const;

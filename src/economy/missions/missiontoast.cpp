@@ -37,7 +37,8 @@ platform::Task<> MissionToast::claim()
     co_await m_life(m_ports.chatHub->GetServerTime());
     // A toast left open into the next day claims nothing, whether or not that day has begun.
     core::DailyMission &record = m_gameData.dailyMission;
-    if (record.Timer != dayStart || m_services.clock.since(dayStart) >= 24h || !core::claimTask(record, mission.id))
+    if (record.Timer != dayStart || m_services.clock.since(dayStart) >= 24h ||
+        !core::claimTask(record, mission.id))
         co_return;
     m_ports.rewards->grantCoins(core::boosted(m_profile, mission.coin));
     m_ports.rewards->setXP(1);

@@ -47,10 +47,14 @@ std::chrono::seconds offerLeft(std::chrono::seconds sinceOfferStart)
 std::optional<Discount> discountOf(int offer)
 {
     switch (offer) {
-    case 1: return Discount{4, 28};
-    case 2: return Discount{3, 29};
-    case 3: return Discount{2, 30};
-    default: return std::nullopt;
+    case 1:
+        return Discount{4, 28};
+    case 2:
+        return Discount{3, 29};
+    case 3:
+        return Discount{2, 30};
+    default:
+        return std::nullopt;
     }
 }
 
