@@ -176,7 +176,7 @@ TEST(DailyMissionRules, RowsCapProgressAndTheDayRewardNeedsItsClaims)
     EXPECT_EQ(missions::dayRewardPlus(10, true, true), 60);
 }
 
-TEST(StoreRules, PricesAndWaits)
+TEST(StoreRules, BottlePricesAndDiscounts)
 {
     namespace store = economy::store;
     const int prices[store::bottleCount] = {0, 0, 0, 25, 25, 25, 35, 35, 45, 45, 45, 45, 45, 45, 45, 45, 45};
@@ -187,12 +187,6 @@ TEST(StoreRules, PricesAndWaits)
     EXPECT_FALSE(store::needsLevel(9));
     EXPECT_TRUE(store::needsLevel(10));
 
-    EXPECT_EQ(store::videoWaitLeft(0s), 1h);
-    EXPECT_EQ(store::videoWaitLeft(1h), 0s);
-    EXPECT_EQ(store::videoWaitLeft(-5h), 1h);
-    EXPECT_EQ(store::offerLeft(1h + 59min), 60s);
-    EXPECT_EQ(store::offerLeft(2h), 0s);
-    EXPECT_EQ(store::offerLeft(26h), 0s);
     EXPECT_EQ(store::discountOf(2)->discounted, 29);
     EXPECT_FALSE(store::discountOf(4));
 }

@@ -1,4 +1,5 @@
 #include "economy/calendar/dailymanager.h"
+#include "economy/rewards/timedreward.h"
 
 #include "core/clock/serverclock.h"
 #include "core/notices/busyoverlay.h"
@@ -179,11 +180,7 @@ void DailyManager::beginVideoCountdown()
         m_gameData.TimeDaily_video = wire::resetTime;
         m_services.save.Save();
     }
-    m_isVideoReady = since >= 24h;
-    if (m_isVideoReady)
-        m_videoWait.stop();
-    else
-        m_videoWait.start(24h - since);
+    m_isVideoReady = startWait(m_videoWait, since, 24h);
     emit changed();
 }
 

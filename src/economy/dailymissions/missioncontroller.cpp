@@ -13,6 +13,7 @@
 #include "core/state/booster.h"
 #include "core/state/savesystem.h"
 #include "economy/dailymissions/missionday.h"
+#include "economy/rewards/timedreward.h"
 #include "menu/menucanvastransition.h"
 
 using namespace std::chrono_literals;
@@ -187,12 +188,7 @@ void MissionController::reward()
 
 void MissionController::startTimercoin()
 {
-    const auto since = m_services.clock.since(m_gameData.TimeRewardcoin);
-    m_isFreeCoinReady = since >= 24h;
-    if (m_isFreeCoinReady)
-        m_freeCoinWait.stop();
-    else
-        m_freeCoinWait.start(24h - since);
+    m_isFreeCoinReady = startWait(m_freeCoinWait, m_services.clock.since(m_gameData.TimeRewardcoin), 24h);
     emit changed();
 }
 

@@ -10,6 +10,7 @@
 #include "core/ports/scores.h"
 #include "core/state/savesystem.h"
 #include "economy/products/granttable.h"
+#include "economy/rewards/timedreward.h"
 #include "economy/store/storerules.h"
 #include "menu/menucanvastransition.h"
 
@@ -136,23 +137,17 @@ platform::Task<> StoreManager::Timers()
 
 void StoreManager::startVideoCountdown()
 {
-    const auto left = store::videoWaitLeft(m_services.clock.since(m_gameData.TimeRewardVideoCoin));
-    m_isVideoReady = left == 0s;
-    if (m_isVideoReady)
-        m_videoWait.stop();
-    else
-        m_videoWait.start(left);
+    m_isVideoReady =
+        startWait(m_videoWait, m_services.clock.since(m_gameData.TimeRewardVideoCoin), store::videoWait);
     emit changed();
 }
 
 void StoreManager::startOfferCountdown()
 {
-    const auto left = store::offerLeft(m_services.clock.since(m_gameData.TimeRewardSpinner));
-    if (left == 0s)
+    if (startWait(m_offerWait, m_services.clock.since(m_gameData.TimeRewardSpinner), store::offerLength))
         return endOffer();
     m_offer = m_profile.Type_off_package;
     emit changed();
-    m_offerWait.start(left);
 }
 
 void StoreManager::endOffer()
@@ -248,7 +243,7 @@ void StoreManager::getRewrad()
     m_gameData.TimeRewardVideoCoin = m_services.clock.NowTimeOrDevice();
     m_ports.rewards->grantCoins(videoCoins);
     m_isVideoReady = false;
-    m_videoWait.start(1h);
+    m_videoWait.start(store::videoWait);
     emit changed();
     m_ports.rewards->setXP(1);
     m_ports.scores->Insertcash(1);

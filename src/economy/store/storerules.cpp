@@ -1,7 +1,5 @@
 #include "economy/store/storerules.h"
 
-using namespace std::chrono_literals;
-
 namespace economy::store {
 
 namespace {
@@ -32,16 +30,6 @@ std::optional<int> bottlePrice(int bottle)
 bool needsLevel(int bottle)
 {
     return bottle >= firstLockedBottle && bottle < bottleCount;
-}
-
-std::chrono::seconds videoWaitLeft(std::chrono::seconds sinceLastVideo)
-{
-    return std::clamp<std::chrono::seconds>(1h - sinceLastVideo, 0s, 1h);
-}
-
-std::chrono::seconds offerLeft(std::chrono::seconds sinceOfferStart)
-{
-    return std::clamp<std::chrono::seconds>(2h - sinceOfferStart, 0s, 2h);
 }
 
 std::optional<Discount> discountOf(int offer)

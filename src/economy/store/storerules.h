@@ -23,10 +23,10 @@ inline constexpr int bottleLevel = 5;
 bool needsLevel(int bottle);
 
 /// The video of the store pays once an hour.
-std::chrono::seconds videoWaitLeft(std::chrono::seconds sinceLastVideo);
+inline constexpr std::chrono::seconds videoWait = std::chrono::hours(1);
 
 /// A discount of the prize wheel lasts two hours.
-std::chrono::seconds offerLeft(std::chrono::seconds sinceOfferStart);
+inline constexpr std::chrono::seconds offerLength = std::chrono::hours(2);
 
 struct Discount {
     int regular = 0;    ///< The product it takes the place of.
