@@ -149,7 +149,7 @@ void DailyManager::clickDailyCoin()
 {
     const int day = today();
     const int slot = day > calendar::slotCount ? day - calendar::slotCount : day;
-    if (m_isWaiting || day < 1 || m_layout.days[slot - 1].state != Slot::Open)
+    if (m_isWaiting || day < 1 || day > core::Shop::days || m_layout.days[slot - 1].state != Slot::Open)
         return;
     if (!calendar::claimToday(m_gameData.shop))
         return;
