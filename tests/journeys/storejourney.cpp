@@ -68,8 +68,16 @@ using DailyRewardsJourney = StoreJourney;
 
 TEST_F(StoreJourney, CoinsBuyMessagesAndBottles)
 {
-    Player &sara = addPlayer([](core::DataKeeper &state) { state.Profile.coin = 300; });
+    Player &sara = addPlayer([](core::DataKeeper &state) {
+        state.Profile.coin = 300;
+        state.Profile.Level = 4;
+    });
     openStore(sara);
+    sara.tap("storeTab2");
+    sara.tap("bottle12");
+    sara.waitForToast("تا سطح 5 نرسی، این بخش قفل میمونه.");
+    sara.tap("panel_Activity/closeButton");
+    EXPECT_EQ(sara.profile().coin, 300);
     sara.tap("storeTab1");
     sara.shot("store-messages");
     for (int bought = 1; bought <= 3; ++bought) {
@@ -222,7 +230,7 @@ TEST_F(DailyRewardsJourney, TheVideoStreakPaysOnTheSeventhDay)
     Player &sara = addPlayer();
     for (int video = 1; video <= 7; ++video) {
         openCalendar(sara);
-        EXPECT_EQ(sara.text("streakText"), QString("%1 / 7").arg(video));
+        EXPECT_EQ(sara.text("streakText"), QString("روز %1 از 7").arg(video));
         sara.tap("videoButton");
         sara.watchAdvert();
         if (video < 7) {
@@ -235,7 +243,7 @@ TEST_F(DailyRewardsJourney, TheVideoStreakPaysOnTheSeventhDay)
         nextDay(video == 3 ? 47h : 24h);
     }
     openCalendar(sara);
-    EXPECT_EQ(sara.text("streakText"), "1 / 7");
+    EXPECT_EQ(sara.text("streakText"), "روز 1 از 7");
 }
 
 TEST_F(DailyRewardsJourney, MissionsArePaidOnceAndBeginAgainAfterADay)
@@ -264,7 +272,7 @@ TEST_F(DailyRewardsJourney, MissionsArePaidOnceAndBeginAgainAfterADay)
     sara.tap("mission3/claimButton");
     EXPECT_EQ(sara.collectReward(), 3);
     EXPECT_FALSE(sara.sees("mission3/claimButton"));
-    EXPECT_EQ(sara.text("dayProgress"), "3 / 3");
+    EXPECT_EQ(sara.text("dayProgress"), "3 از 3");
     const int plusBefore = sara.services().server.Plus;
     sara.tap("dayRewardButton");
     EXPECT_EQ(sara.collectReward(), 20);
@@ -289,7 +297,7 @@ TEST_F(DailyRewardsJourney, MissionsArePaidOnceAndBeginAgainAfterADay)
 
     openMissions(sara);
     EXPECT_EQ(sara.state().dailyMission.Day, 2);
-    EXPECT_EQ(sara.text("dayProgress"), "0 / 4");
+    EXPECT_EQ(sara.text("dayProgress"), "0 از 4");
     EXPECT_TRUE(sara.text("dayTimer").startsWith("23:59"));
     EXPECT_FALSE(sara.find("dayRewardButton")->isEnabled());
     sara.tap("freeCoinButton");

@@ -163,7 +163,7 @@ Page {
                     }
                     Label {
                         objectName: "streakText"
-                        value: root.controller.streak + " / 7"
+                        value: "روز " + root.controller.streak + " از 7"
                         bold: true
                     }
                 }

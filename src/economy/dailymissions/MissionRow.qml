@@ -49,7 +49,7 @@ Pressable {
                         tone: root.row.state === 0 ? Theme.violet : Theme.green
                     }
                     Label {
-                        value: root.row.progress + " / " + root.row.target
+                        value: root.row.progress + " از " + root.row.target
                         size: 12
                         color: Theme.muted
                     }

@@ -110,7 +110,7 @@ ColumnLayout {
                 Title { Layout.fillWidth: true; value: "جایزه‌ی امروز"; size: 19 }
                 Label {
                     objectName: "dayProgress"
-                    value: root.controller.claimed + " / " + root.controller.sumTask
+                    value: root.controller.claimed + " از " + root.controller.sumTask
                     bold: true
                 }
             }

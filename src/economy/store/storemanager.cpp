@@ -177,11 +177,6 @@ void StoreManager::ProductPurchase(int index)
         (index == stickerPack && areStickersOwned()))
         return;
     m_ports.products->ProductPurchase(index);
-    if (isDiscount) {
-        // A discount is sold once.
-        m_offerWait.stop();
-        endOffer();
-    }
 }
 
 void StoreManager::clickMassege(int pack)
