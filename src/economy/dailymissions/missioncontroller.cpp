@@ -15,6 +15,7 @@
 #include "economy/dailymissions/missionday.h"
 #include "economy/rewards/timedreward.h"
 #include "menu/menucanvastransition.h"
+#include "platform/stage/stage.h"
 
 using namespace std::chrono_literals;
 using core::Countdown;
@@ -44,10 +45,13 @@ MissionController::MissionController(core::Services &services, menu::MenuCanvasT
         m_isFreeCoinReady = true;
         emit changed();
     });
-    connect(&services.save, &core::SaveSystem::profileChanged, this, [this] {
+    // A game played over the panel may have met a task.
+    const auto refresh = [this] {
         if (isShown())
             emit changed();
-    });
+    };
+    connect(&services.save, &core::SaveSystem::profileChanged, this, refresh);
+    connect(&services.stage, &platform::Stage::screenHidden, this, refresh);
 }
 
 const core::Entry *MissionController::today() const
