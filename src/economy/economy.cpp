@@ -4,12 +4,17 @@
 #include "economy/adverts/adscontrollers.h"
 #include "economy/adverts/local/localadvertnetwork.h"
 #include "economy/adverts/statusads.h"
+#include "economy/calendar/dailymanager.h"
+#include "economy/dailymissions/missioncontroller.h"
 #include "economy/missions/missionprogress.h"
 #include "economy/missions/missiontoast.h"
 #include "economy/products/iapmanager.h"
 #include "economy/rewards/coinmanager.h"
 #include "economy/scores/scorebadge.h"
 #include "economy/scores/scoreposter.h"
+#include "economy/store/storemanager.h"
+#include "economy/store/supporterpanel.h"
+#include "economy/vip/vipmanager.h"
 #include "menu/menucanvastransition.h"
 #include "menu/progression/experience.h"
 
@@ -37,6 +42,12 @@ struct Economy::Screens {
     adsControllers houseAdvert{services, menu.houseAdverts};
     AdManager adverts{services, {networkA, networkB, networkC}, houseAdvert};
     statusAds converterBanner{services.stage, adverts, menu::screens::converter};
+
+    StoreManager store{services, menu};
+    SupporterPanel supporter{services};
+    VipManager vip{services};
+    DailyManager calendar{services};
+    MissionController missionPanel{services, menu, missionTable};
 };
 
 Economy::Economy(core::Services &services, menu::MenuCanvasTransition &menu)

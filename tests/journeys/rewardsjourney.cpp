@@ -258,10 +258,10 @@ TEST_F(RewardsJourney, AMetMissionIsAnnouncedAndPaidOnce)
     sara.shot("rewards-mission-toast");
     ports(sara).missions->saveMission(core::MissionId::AxeScore, 45);
     sara.tap("claimButton");
+    EXPECT_EQ(sara.collectReward(), 12);
     EXPECT_TRUE(core::SaveSystem(sara.options.dataDirectory, world.settings)
                     .gameData.dailyMission.task[0]
                     .RewradSubmit);
-    EXPECT_EQ(sara.collectReward(), 12);
 
     sara.tap("claimButton");
     sara.waitUntilGone("toastrewradCanvas");

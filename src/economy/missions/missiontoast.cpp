@@ -1,9 +1,13 @@
 #include "economy/missions/missiontoast.h"
 
+#include "core/clock/serverclock.h"
+#include "core/ports/chathub.h"
 #include "core/ports/rewards.h"
 #include "core/sound/audiomanager.h"
 #include "core/state/booster.h"
 #include "core/state/gamedata.h"
+
+using namespace std::chrono_literals;
 
 namespace economy {
 
@@ -24,14 +28,19 @@ void MissionToast::OpenrewradToastCanvas(const QString &text, const core::Missio
     m_services.audio.PlaySoundEffect("correct");
 }
 
-void MissionToast::getCoin()
+platform::Task<> MissionToast::claim()
 {
     close();
-    // A toast left open into the next day must not claim that day's task.
+    const QString dayStart = m_dayStart;
+    const core::Mission mission = m_mission;
+    // Without an answer, the time last heard serves.
+    co_await m_life(m_ports.chatHub->GetServerTime());
+    // A toast left open into the next day claims nothing, whether or not that day has begun.
     core::DailyMission &record = m_gameData.dailyMission;
-    if (record.Timer != m_dayStart || !core::claimTask(record, m_mission.id))
-        return;
-    m_ports.rewards->grantCoins(core::boosted(m_profile, m_mission.coin));
+    if (record.Timer != dayStart || m_services.clock.since(dayStart) >= 24h ||
+        !core::claimTask(record, mission.id))
+        co_return;
+    m_ports.rewards->grantCoins(core::boosted(m_profile, mission.coin));
     m_ports.rewards->setXP(1);
 }
 

@@ -23,12 +23,14 @@ public:
     /// `dayStart` is the `Timer` of the day on which the mission was met.
     void OpenrewradToastCanvas(const QString &text, const core::Mission &mission, const QString &dayStart);
 
-    Q_INVOKABLE void getCoin();
+    Q_INVOKABLE void getCoin() { claim(); }
 
 signals:
     void changed();
 
 private:
+    platform::Task<> claim();
+
     QString m_text;
     core::Mission m_mission;
     QString m_dayStart;
