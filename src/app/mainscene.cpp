@@ -10,8 +10,7 @@ MainScene::MainScene(core::Services &services, const core::ApplicationQuit &app)
 
     m_chat.serve(ports);
 
-    ports.clanRoom = &m_unconnected;
-
+    ports.clanRoom = &m_social.clanRoom();
     ports.profileCards = &m_social.profileCards();
 }
 

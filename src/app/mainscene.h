@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/unconnectedports.h"
 #include "chat/chat.h"
 #include "core/inventory/bottleinventory.h"
 #include "economy/economy.h"
@@ -28,7 +27,6 @@ public:
 
 private:
     core::Services &m_services;
-    UnconnectedPorts m_unconnected;
     core::BottleInventory m_inventory{m_services};
     menu::MenuCanvasTransition m_menu;
     menu::Home m_home{m_services, m_menu};
@@ -39,7 +37,7 @@ private:
     chat::Chat m_chat{m_services, m_menu};
     economy::Economy m_economy{m_services, m_menu};
     partygame::PartyGame m_partyGame{m_services, m_menu};
-    social::Social m_social{m_services, m_menu};
+    social::Social m_social{m_services, m_menu, m_inventory};
     profile::Profiles m_profiles{m_services, m_menu};
     tournaments::Tournaments m_tournaments{m_services, m_menu, m_inventory};
     minigames::Minigames m_minigames{m_services, m_menu};

@@ -2,26 +2,38 @@
 
 #include "social/card/cardgifts.h"
 #include "social/card/requestfrensmanager.h"
+#include "social/clans/clanjoin.h"
+#include "social/clans/panelgameonline.h"
 #include "social/friends/panelfreindsmanager.h"
 #include "social/likes/likecontroller.h"
 #include "social/likes/liketoggle.h"
+#include "social/members/clanmembers.h"
+#include "social/pet/clanpet.h"
 
 namespace social {
 
 struct Social::Screens {
     core::Services &services;
     menu::MenuCanvasTransition &menu;
+    core::BottleInventory &inventory;
 
     LikeToggle likeToggle{services, menu};
     LikeController likes{services, menu, likeToggle};
     CardGifts gifts{services, menu};
     RequestFrensManager card{services, menu, likeToggle, gifts};
     PanelFreindsManager friends{services, menu};
+    ClanMembers members{services, menu};
+    PanelGameOnline clans{services, menu, members};
+    ClanJoin join{services, menu};
+    ClanPet pet{services, menu, inventory, join, members};
 };
 
-Social::Social(core::Services &services, menu::MenuCanvasTransition &menu)
-    : m_screens(new Screens{services, menu})
+Social::Social(core::Services &services, menu::MenuCanvasTransition &menu, core::BottleInventory &inventory)
+    : m_screens(new Screens{services, menu, inventory})
 {
+    PanelGameOnline &clans = m_screens->clans;
+    QObject::connect(&m_screens->join, &ClanJoin::joined, &clans, &PanelGameOnline::reloadLists);
+    QObject::connect(&m_screens->members, &ClanMembers::left, &clans, &PanelGameOnline::reloadLists);
 }
 
 Social::~Social() = default;
@@ -29,6 +41,11 @@ Social::~Social() = default;
 core::ProfileCards &Social::profileCards()
 {
     return m_screens->card;
+}
+
+core::ClanRoom &Social::clanRoom()
+{
+    return m_screens->pet;
 }
 
 } // namespace social

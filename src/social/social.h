@@ -3,6 +3,8 @@
 #include <memory>
 
 namespace core {
+class BottleInventory;
+class ClanRoom;
 class ProfileCards;
 struct Services;
 } // namespace core
@@ -13,14 +15,16 @@ class MenuCanvasTransition;
 
 namespace social {
 
-/// Other players: their cards, friends, search and likes. Building this puts its screens on the stage.
+/// Other players and clans: cards, friends, search, likes, clans and their pets. Building this puts its
+/// screens on the stage.
 class Social
 {
 public:
-    Social(core::Services &services, menu::MenuCanvasTransition &menu);
+    Social(core::Services &services, menu::MenuCanvasTransition &menu, core::BottleInventory &inventory);
     ~Social();
 
     core::ProfileCards &profileCards();
+    core::ClanRoom &clanRoom();
 
 private:
     struct Screens;

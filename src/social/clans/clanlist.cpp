@@ -1,0 +1,56 @@
+#include "social/clans/clanlist.h"
+
+#include "core/notices/busyoverlay.h"
+#include "core/rest/apimanager.h"
+#include "core/services.h"
+#include "core/state/savesystem.h"
+
+namespace social {
+
+ClanList::ClanList(core::Services &services, bool allMembers)
+    : m_services(services), m_allMembers(allMembers), m_loading(services.scheduler)
+{
+    connect(&m_rows, &platform::RowModel::retryRequested, this, [this] {
+        if (m_request)
+            load(*m_request, true);
+    });
+}
+
+const ItemGroupGame *ClanList::at(int position) const
+{
+    return m_rows.has(position) ? &m_rows.rows()[position] : nullptr;
+}
+
+void ClanList::load(core::Request request, bool showsBusy)
+{
+    m_loading.cancel();
+    m_request = request;
+    m_rows.reset();
+    fetch(std::move(request), showsBusy);
+}
+
+void ClanList::remove(int clanId)
+{
+    m_rows.removeIf([&](const ItemGroupGame &row) { return row.clan.roomID == clanId; });
+}
+
+platform::Task<> ClanList::fetch(core::Request request, bool showsBusy)
+{
+    const core::BusyOverlay::Hold busy = showsBusy ? m_services.busy.hold() : nullptr;
+    m_rows.setStatus(platform::RowModel::Loading);
+    const core::Reply reply = co_await m_loading(m_services.api.Get(request));
+    if (!reply.json().is_array()) {
+        m_rows.setStatus(platform::RowModel::Failed);
+        co_return;
+    }
+
+    QList<ItemGroupGame> rows;
+    for (const wire::Json &json : reply.json()) {
+        const auto clan = wire::fromJson<ClanRoomRow>(json);
+        rows.append({clan, m_services.save.profile.profileId, m_allMembers || clan.isMember});
+    }
+    m_rows.reset(rows);
+    m_rows.setStatus(platform::RowModel::Ready);
+}
+
+} // namespace social

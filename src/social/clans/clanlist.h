@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/rest/request.h"
+#include "platform/async/scope.h"
+#include "platform/models/listmodel.h"
+#include "social/clans/clanroomrow.h"
+
+namespace core {
+struct Services;
+}
+
+namespace social {
+
+/// One list of clan rows. A new load supersedes one still in flight, so the rows never come twice.
+class ClanList : public QObject
+{
+    Q_OBJECT
+    QML_CONTROLLER
+    Q_PROPERTY(platform::RowModel *rows READ rows CONSTANT)
+
+public:
+    /// Each row counts as the player's own clan if `allMembers`; otherwise the server says.
+    ClanList(core::Services &services, bool allMembers);
+
+    platform::RowModel *rows() { return &m_rows; }
+    const ItemGroupGame *at(int position) const;
+
+    void load(core::Request request, bool showsBusy);
+    void remove(int clanId);
+
+private:
+    platform::Task<> fetch(core::Request request, bool showsBusy);
+
+    core::Services &m_services;
+    const bool m_allMembers;
+    platform::ListModel<ItemGroupGame> m_rows;
+    std::optional<core::Request> m_request;
+    platform::Scope m_loading;
+};
+
+} // namespace social

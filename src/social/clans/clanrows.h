@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/share/sharesheet.h"
+#include "platform/async/scope.h"
+#include "social/clans/clanroomrow.h"
+
+#include <array>
+
+namespace menu {
+class MenuCanvasTransition;
+}
+
+namespace social {
+
+class ClanList;
+class ClanMembers;
+
+/// What the buttons of a clan row do: enter the clan's room, list its members, delete or leave it, report
+/// and share it. Rows are named by their list (0 the player's clans, 1 all) and position.
+class ClanRows : public QObject
+{
+    Q_OBJECT
+    QML_CONTROLLER
+
+public:
+    ClanRows(core::Services &services, menu::MenuCanvasTransition &menu, ClanMembers &members,
+             std::array<ClanList *, 2> lists);
+
+    Q_INVOKABLE void clickChat(int list, int position);
+    Q_INVOKABLE void clickMembers(int list, int position);
+    Q_INVOKABLE void BtnRemove(int list, int position);
+    Q_INVOKABLE void BtnLeavGame(int list, int position);
+    Q_INVOKABLE void OnReportButton(int list, int position);
+    Q_INVOKABLE void ShareContent(int list, int position);
+
+    /// Enters the clan's room, as a tap on its row does.
+    platform::Task<> chatRoomAsync(ItemGroupGame row);
+
+signals:
+    void membershipChanged();
+
+private:
+    std::optional<ItemGroupGame> rowAt(int list, int position) const;
+    platform::Task<> DeleteItem(ItemGroupGame row);
+    platform::Task<> LeaveGame(ItemGroupGame row);
+    void removeRow(int clanId);
+
+    core::Services &m_services;
+    menu::MenuCanvasTransition &m_menu;
+    ClanMembers &m_members;
+    std::array<ClanList *, 2> m_lists;
+    core::ShareSheet m_share;
+    platform::Scope m_life;
+};
+
+} // namespace social
