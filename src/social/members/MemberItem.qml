@@ -8,7 +8,8 @@ PlayerItem {
     required property ClanMembers panel
     required property bool owner
     required property int score
-    required property int button
+    required property bool removable
+    required property bool leavable
 
     objectName: "member" + index
 
@@ -18,10 +19,10 @@ PlayerItem {
     ]
 
     RowAction {
-        objectName: root.button === ClanMember.Remove ? "removeButton" : "leaveButton"
-        visible: root.button !== ClanMember.NoButton
-        text: root.button === ClanMember.Remove ? "اخراج از کلن" : "خروج از کلن"
-        icon: root.button === ClanMember.Remove ? "person_remove" : "logout"
+        objectName: root.removable ? "removeButton" : "leaveButton"
+        visible: root.removable || root.leavable
+        text: root.removable ? "اخراج از کلن" : "خروج از کلن"
+        icon: root.removable ? "person_remove" : "logout"
         tone: Theme.pink
         onClicked: root.panel.removememberclan(root.index)
     }

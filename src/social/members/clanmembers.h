@@ -19,11 +19,11 @@ struct ClanMember {
     Q_PROPERTY(int level MEMBER level)
     Q_PROPERTY(bool owner READ isOwner)
     Q_PROPERTY(int score MEMBER score)
-    Q_PROPERTY(int button MEMBER button)
+    Q_PROPERTY(bool removable READ isRemovable)
+    Q_PROPERTY(bool leavable READ isLeavable)
 
 public:
     enum Button { NoButton, Remove, Leave };
-    Q_ENUM(Button)
 
     QString userName;
     int hami = 0;
@@ -39,6 +39,8 @@ public:
     /// Shorter ones are no address.
     QString photo() const { return pic.trimmed().size() >= 6 ? pic : QString(); }
     bool isOwner() const { return isAdmin == 1; }
+    bool isRemovable() const { return button == Remove; }
+    bool isLeavable() const { return button == Leave; }
 };
 
 /// The members of one clan. Its owner removes others; anyone else leaves from their own row.

@@ -1,0 +1,131 @@
+#include "menu/menucanvastransition.h"
+#include "menu/screenids.h"
+#include "server/extrainfo/extrainfo.h"
+#include "support/world.h"
+
+#include <QQuickItem>
+
+namespace test {
+
+namespace {
+
+constexpr char clanName[] = "جغدهای شب";
+
+class ClanJourney : public testing::Test
+{
+protected:
+    void stock(Player &player, const char *json)
+    {
+        server::writeExtraInfo(world.server.db(), player.id(), "inventory", json);
+    }
+
+    wire::Json inventoryOf(Player &player)
+    {
+        return *wire::parse(server::readExtraInfo(world.server.db(), player.id(), "inventory").value_or("{}"));
+    }
+
+    static void openClans(Player &player, int tab)
+    {
+        player.waitForHome();
+        player.tap("clansButton");
+        player.tap(tab == 0 ? "ownClansButton" : "allClansButton");
+        player.waitFor(menu::screens::clans);
+    }
+
+    /// Draws the bottle up out of the strip and lets go of it over the pet.
+    static void feed(Player &player, int bottleId)
+    {
+        const QPoint from = player.reach("bottle" + QString::number(bottleId));
+        player.drag(from, player.reach("labubu"), 400ms);
+        player.waitUntilGone("cloneObject");
+    }
+
+    World world;
+};
+
+} // namespace
+
+TEST_F(ClanJourney, AClanIsFoundedJoinedAndFedUpALevel)
+{
+    Player &sara = world.addPlayer("سارا");
+    Player &amir = world.addPlayer("امیر");
+
+    openClans(sara, 0);
+    sara.type("inputNameGroupGame", QString(clanName).left(2));
+    sara.tap("BtnSubmitGroup");
+    sara.waitForToast("اسم گروه حداقل 3 حرف باشه");
+    sara.type("inputNameGroupGame", QString(clanName).mid(2));
+    sara.tap("petChoice2");
+    sara.shot("clans-found");
+    sara.tap("BtnSubmitGroup");
+    sara.waitForToast("گروه با موفقیت ساخته شد");
+    EXPECT_EQ(sara.text("clan0/GroupnameText"), clanName);
+    EXPECT_EQ(sara.profile().coin, 250);
+    EXPECT_TRUE(sara.sees("clan0/btn_delete") && !sara.sees("clan0/btn_exit"));
+    sara.shot("clans-own");
+
+    openClans(amir, 1);
+    EXPECT_FALSE(amir.sees("clan0/btn_delete"));
+    amir.shot("clans-all");
+    amir.tap("clan0");
+    amir.tap("Btn_joinroom");
+    amir.waitForToast("عضویت با موفقیت انجام شد");
+    EXPECT_EQ(amir.profile().coin, 450);
+    EXPECT_EQ(amir.menu().clan.capacity_clan, 8);
+
+    stock(amir, R"({"bo8":2,"bo9":1,"bo10":1,"bo11":2,"bo12":1,"bo13":1})");
+    amir.tap("Btn_startGame");
+    world.waitFor([&] { return amir.text("bottle8/txt_bot") == "2"; }, "the bottles");
+    amir.shot("clan-pet");
+
+    // Bottle 13 is not wanted today, and a sideways drag only scrolls.
+    feed(amir, 13);
+    const QPoint nine = amir.reach("bottle9");
+    amir.drag(nine, nine + QPoint(-120, 0), 300ms);
+    EXPECT_EQ(amir.text("bottle13/txt_bot"), "1");
+    EXPECT_EQ(amir.text("bottle9/txt_bot"), "1");
+
+    for (const int bottle : {8, 8, 9, 10})
+        feed(amir, bottle);
+    EXPECT_EQ(amir.text("mission0/bottlescount"), "✔");
+    EXPECT_EQ(amir.text("mission3/bottlescount"), "0/2");
+    EXPECT_EQ(amir.text("bottle8/txt_bot"), "0");
+    amir.shot("clan-pet-fed");
+
+    feed(amir, 12);
+    amir.waitFor("panelLevelUp");
+    amir.waitForToast("چت دریافت کردی");
+    amir.shot("clan-level-up");
+    EXPECT_EQ(amir.profile().CountMassage, 100);
+    EXPECT_EQ(amir.state().labubuMission.Day, 2);
+    world.waitFor([&] { return inventoryOf(amir)["bo12"] == 0; }, "the eaten bottles");
+    EXPECT_EQ(inventoryOf(amir)["bo8"], 0);
+    EXPECT_EQ(inventoryOf(amir)["bo13"], 1);
+    amir.waitFor("txt_timer_clan");
+    amir.waitUntilGone("panelLevelUp");
+    EXPECT_FALSE(amir.sees("bottleStrip"));
+
+    // Two bottles of 8, one each of 9, 10 and 12: five points for each number on both clan boards.
+    const QString fedPoints = "235";
+    amir.menu().OpenleaderboardCanvas(menu::Board::Clans);
+    amir.waitFor("rank1");
+    EXPECT_EQ(amir.text("rank1/name"), clanName);
+    EXPECT_EQ(amir.text("rank1/score"), fedPoints);
+    amir.tap("board6");
+    EXPECT_EQ(amir.text("rank1/name"), "امیر");
+    EXPECT_EQ(amir.text("rank1/score"), fedPoints);
+
+    sara.tap("clanTab0");
+    EXPECT_EQ(sara.text("clan0/LevelText"), "سطح 2");
+    sara.tap("clan0/membersButton");
+    EXPECT_EQ(sara.text("member1/playernameText"), "امیر");
+    EXPECT_EQ(sara.text("member1/score"), "⭐ " + fedPoints);
+    EXPECT_TRUE(sara.sees("member0/ownerBadge") && !sara.sees("member0/removeButton"));
+    sara.shot("clan-members");
+    sara.tap("member1/removeButton");
+    world.waitFor([&] { return !sara.sees("member1"); }, "the removed member");
+    EXPECT_TRUE(sara.sees(menu::screens::clans));
+    EXPECT_FALSE(sara.toasts.contains("از اتاق بازی خارج شدی"));
+}
+
+} // namespace test
