@@ -87,7 +87,7 @@ TEST_F(ClanJourney, AClanIsFoundedJoinedAndFedUpALevel)
 
     for (const int bottle : {8, 8, 9, 10})
         feed(amir, bottle);
-    EXPECT_EQ(amir.text("mission0/bottlescount"), "✔");
+    EXPECT_TRUE(amir.sees("mission0/bottlesTick"));
     EXPECT_EQ(amir.text("mission3/bottlescount"), "0/2");
     EXPECT_EQ(amir.text("bottle8/txt_bot"), "0");
     amir.shot("clan-pet-fed");
@@ -104,6 +104,8 @@ TEST_F(ClanJourney, AClanIsFoundedJoinedAndFedUpALevel)
     amir.waitFor("txt_timer_clan");
     amir.waitUntilGone("panelLevelUp");
     EXPECT_FALSE(amir.sees("bottleStrip"));
+    EXPECT_TRUE(amir.text("txt_timer_clan").startsWith("00:59:"));
+    amir.shot("clan-pet-full");
 
     // Two bottles of 8, one each of 9, 10 and 12: five points for each number on both clan boards.
     const QString fedPoints = "235";

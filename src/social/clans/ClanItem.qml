@@ -21,7 +21,7 @@ Pressable {
     objectName: "clan" + index
     text: name
     width: ListView.view.width
-    height: 92
+    height: 136
     pressedScale: 0.98
     onClicked: rows.clickChat(list, index)
 
@@ -34,12 +34,12 @@ Pressable {
             spacing: 10
 
             Rectangle {
-                Layout.preferredWidth: 66
-                Layout.preferredHeight: 66
+                Layout.preferredWidth: 84
+                Layout.preferredHeight: 84
                 radius: 20
                 color: Theme.accent(root.pet).lip
 
-                Picture { anchors.centerIn: parent; name: Kit.pet(root.pet); size: 62 }
+                Picture { anchors.centerIn: parent; name: Kit.pet(root.pet); size: 80 }
             }
 
             ColumnLayout {
@@ -59,43 +59,43 @@ Pressable {
                     }
                     Chip { visible: root.member && root.list === 1; value: "کلن خودم"; tone: Theme.pink }
                 }
-            }
 
-            RowLayout {
-                spacing: 4
+                RowLayout {
+                    spacing: 6
 
-                RowAction {
-                    objectName: "membersButton"
-                    text: "اعضا"
-                    icon: "groups"
-                    tone: Theme.blue
-                    onClicked: root.rows.clickMembers(root.list, root.index)
-                }
+                    RowAction {
+                        objectName: "membersButton"
+                        text: "اعضا"
+                        icon: "groups"
+                        tone: Theme.blue
+                        onClicked: root.rows.clickMembers(root.list, root.index)
+                    }
 
-                RowAction {
-                    objectName: "shareButton"
-                    text: "اشتراک کد کلن"
-                    icon: "share"
-                    tone: Theme.green
-                    onClicked: root.rows.ShareContent(root.list, root.index)
-                }
+                    RowAction {
+                        objectName: "shareButton"
+                        text: "اشتراک کد کلن"
+                        icon: "share"
+                        tone: Theme.green
+                        onClicked: root.rows.ShareContent(root.list, root.index)
+                    }
 
-                RowAction {
-                    objectName: "reportButton"
-                    text: "گزارش تخلف"
-                    icon: "flag"
-                    tone: Theme.quiet
-                    onClicked: root.rows.OnReportButton(root.list, root.index)
-                }
+                    RowAction {
+                        objectName: "reportButton"
+                        text: "گزارش تخلف"
+                        icon: "flag"
+                        tone: Theme.quiet
+                        onClicked: root.rows.OnReportButton(root.list, root.index)
+                    }
 
-                RowAction {
-                    objectName: root.owned ? "btn_delete" : "btn_exit"
-                    visible: root.owned || root.member
-                    text: root.owned ? "حذف کلن" : "خروج از کلن"
-                    icon: root.owned ? "delete" : "logout"
-                    tone: Theme.pink
-                    onClicked: root.owned ? root.rows.BtnRemove(root.list, root.index)
-                                          : root.rows.BtnLeavGame(root.list, root.index)
+                    RowAction {
+                        objectName: root.owned ? "btn_delete" : "btn_exit"
+                        visible: root.owned || root.member
+                        text: root.owned ? "حذف کلن" : "خروج از کلن"
+                        icon: root.owned ? "delete" : "logout"
+                        tone: Theme.pink
+                        onClicked: root.owned ? root.rows.BtnRemove(root.list, root.index)
+                                              : root.rows.BtnLeavGame(root.list, root.index)
+                    }
                 }
             }
         }

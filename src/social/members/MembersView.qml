@@ -9,13 +9,13 @@ Sheet {
     required property ClanMembers controller
 
     title: "اعضای کلن"
-    picture: "👥"
+    picture: "🏰"
     onDismissed: controller.closepanelMembers()
 
     StateList {
         objectName: "memberContent"
         Layout.fillWidth: true
-        Layout.preferredHeight: 420
+        Layout.preferredHeight: Math.max(180, Math.min(contentHeight, 440))
         rows: root.controller.members
         emptyPicture: "🫥"
         emptyText: "این کلن هنوز عضوی نداره."

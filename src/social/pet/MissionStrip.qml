@@ -62,10 +62,21 @@ Card {
                         anchors.horizontalCenter: parent.horizontalCenter
                         anchors.bottom: parent.bottom
                         anchors.bottomMargin: 4
-                        value: slot.met ? "✔" : slot.progress + "/" + slot.target
-                        color: slot.met ? Theme.green.top : Theme.text
+                        visible: !slot.met
+                        value: slot.progress + "/" + slot.target
                         size: 14
                         bold: true
+                    }
+
+                    Icon {
+                        objectName: "bottlesTick"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 2
+                        visible: slot.met
+                        name: "check_circle"
+                        size: 22
+                        color: Theme.green.top
                     }
                 }
             }
