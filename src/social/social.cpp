@@ -2,6 +2,7 @@
 
 #include "social/card/cardgifts.h"
 #include "social/card/requestfrensmanager.h"
+#include "social/clans/cardclans.h"
 #include "social/clans/clanjoin.h"
 #include "social/clans/panelgameonline.h"
 #include "social/friends/panelfreindsmanager.h"
@@ -24,6 +25,7 @@ struct Social::Screens {
     PanelFreindsManager friends{services, menu};
     ClanMembers members{services, menu};
     PanelGameOnline clans{services, menu, members};
+    CardClans cardClans{services, menu, members, card};
     ClanJoin join{services, menu};
     ClanPet pet{services, menu, inventory, join, members};
 };

@@ -1,3 +1,5 @@
+#include "core/ports/ports.h"
+#include "core/ports/profilecards.h"
 #include "menu/menucanvastransition.h"
 #include "menu/screenids.h"
 #include "server/extrainfo/extrainfo.h"
@@ -128,6 +130,35 @@ TEST_F(ClanJourney, AClanIsFoundedJoinedAndFedUpALevel)
     world.waitFor([&] { return !sara.sees("member1"); }, "the removed member");
     EXPECT_TRUE(sara.sees(menu::screens::clans));
     EXPECT_FALSE(sara.toasts.contains("از اتاق بازی خارج شدی"));
+}
+
+TEST_F(ClanJourney, AVisitorComesFromACardAndMayOnlyLook)
+{
+    Player &amir = world.addPlayer("امیر");
+    Player &reza = world.addPlayer("رضا");
+    server::Database &db = world.server.db();
+    const int clan = db.insert("INSERT INTO clans (owner_id, room_name, name, picture, invite_code) "
+                               "VALUES (?, 'GameRoom_owls', ?, 4, 'a1b2c3')",
+                               amir.id(), clanName);
+    db.run("INSERT INTO clan_members (clan_id, profile_id) VALUES (?, ?)", clan, amir.id());
+
+    reza.waitForHome();
+    reza.services().ports.profileCards->OpenFreindsPanel({.ProfileId = amir.id(), .Username = "امیر"},
+                                                         core::ProfileCards::Origin::List);
+    reza.tap("RequestFrensCanvas/clansButton");
+    EXPECT_EQ(reza.text("clan0/GroupnameText"), clanName);
+    EXPECT_FALSE(reza.sees("clan0/btn_exit") || reza.sees("clan0/btn_delete"));
+    reza.shot("card-clans");
+    reza.tap("clan0/shareButton");
+    reza.waitForText("a1b2c3: کد ورود");
+    reza.press(Qt::Key_Escape);
+    reza.tap("clan0");
+    reza.waitFor("Btn_joinroom");
+    reza.waitUntilGone("RequestFrensCanvas");
+    EXPECT_EQ(reza.menu().clan.clanID, clan);
+    reza.tap("Btn_panelbottle");
+    reza.waitForToast("اول عضو کلن شو، بعد به پت معجون بده!");
+    EXPECT_FALSE(reza.sees(menu::screens::clanPet));
 }
 
 } // namespace test

@@ -7,8 +7,8 @@
 
 namespace social {
 
-ClanList::ClanList(core::Services &services, bool allMembers)
-    : m_services(services), m_allMembers(allMembers), m_loading(services.scheduler)
+ClanList::ClanList(core::Services &services, Membership membership)
+    : m_services(services), m_membership(membership), m_loading(services.scheduler)
 {
     connect(&m_rows, &platform::RowModel::retryRequested, this, [this] {
         if (m_request)
@@ -38,6 +38,9 @@ platform::Task<> ClanList::fetch(core::Request request, bool showsBusy)
 {
     const core::BusyOverlay::Hold busy = showsBusy ? m_services.busy.hold() : nullptr;
     m_rows.setStatus(platform::RowModel::Loading);
+    int own = 0;
+    if (m_membership == Membership::OwnClanOnly)
+        own = co_await m_loading(ownClan());
     const core::Reply reply = co_await m_loading(m_services.api.Get(request));
     if (!reply.json().is_array()) {
         m_rows.setStatus(platform::RowModel::Failed);
@@ -47,10 +50,25 @@ platform::Task<> ClanList::fetch(core::Request request, bool showsBusy)
     QList<ItemGroupGame> rows;
     for (const wire::Json &json : reply.json()) {
         const auto clan = wire::fromJson<ClanRoomRow>(json);
-        rows.append({clan, m_services.save.profile.profileId, m_allMembers || clan.isMember});
+        const bool member = m_membership == Membership::Always ||
+                            (m_membership == Membership::AsServerSays ? clan.isMember : clan.roomID == own);
+        rows.append({clan, m_services.save.profile.profileId, member});
     }
     m_rows.reset(rows);
     m_rows.setStatus(platform::RowModel::Ready);
+}
+
+platform::Task<int> ClanList::ownClan()
+{
+    const int self = m_services.save.profile.profileId;
+    const core::Reply reply =
+        co_await m_loading(m_services.api.Get(core::Request("GameRoom/GetMyRooms/" + QString::number(self))));
+    int clan = -100;
+    if (reply.json().is_array()) {
+        for (const wire::Json &json : reply.json())
+            clan = wire::toInt(wire::member(json, "roomID"));
+    }
+    co_return clan;
 }
 
 } // namespace social

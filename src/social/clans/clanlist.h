@@ -19,8 +19,14 @@ class ClanList : public QObject
     Q_PROPERTY(platform::RowModel *rows READ rows CONSTANT)
 
 public:
-    /// Each row counts as the player's own clan if `allMembers`; otherwise the server says.
-    ClanList(core::Services &services, bool allMembers);
+    /// Who counts as a member of a listed clan.
+    enum class Membership {
+        Always,
+        AsServerSays,
+        OwnClanOnly, ///< For another player's clans: the player's own clan among them.
+    };
+
+    ClanList(core::Services &services, Membership membership);
 
     platform::RowModel *rows() { return &m_rows; }
     const ItemGroupGame *at(int position) const;
@@ -30,9 +36,11 @@ public:
 
 private:
     platform::Task<> fetch(core::Request request, bool showsBusy);
+    /// The clan that the player belongs to, or -100 for none.
+    platform::Task<int> ownClan();
 
     core::Services &m_services;
-    const bool m_allMembers;
+    const Membership m_membership;
     platform::ListModel<ItemGroupGame> m_rows;
     std::optional<core::Request> m_request;
     platform::Scope m_loading;

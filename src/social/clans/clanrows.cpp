@@ -28,11 +28,11 @@ constexpr int roomHistory = 100;
 } // namespace
 
 ClanRows::ClanRows(core::Services &services, menu::MenuCanvasTransition &menu, ClanMembers &members,
-                   std::array<ClanList *, 2> lists)
+                   std::vector<ClanList *> lists)
     : m_services(services),
       m_menu(menu),
       m_members(members),
-      m_lists(lists),
+      m_lists(std::move(lists)),
       m_share(services, screens::clanShare),
       m_life(services.scheduler)
 {
@@ -46,8 +46,10 @@ std::optional<ItemGroupGame> ClanRows::rowAt(int list, int position) const
 
 void ClanRows::clickChat(int list, int position)
 {
-    if (const auto row = rowAt(list, position))
+    if (const auto row = rowAt(list, position)) {
+        emit entering();
         chatRoomAsync(*row);
+    }
 }
 
 void ClanRows::clickMembers(int list, int position)

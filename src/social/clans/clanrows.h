@@ -4,7 +4,7 @@
 #include "platform/async/scope.h"
 #include "social/clans/clanroomrow.h"
 
-#include <array>
+#include <vector>
 
 namespace menu {
 class MenuCanvasTransition;
@@ -16,7 +16,7 @@ class ClanList;
 class ClanMembers;
 
 /// What the buttons of a clan row do: enter the clan's room, list its members, delete or leave it, report
-/// and share it. Rows are named by their list (0 the player's clans, 1 all) and position.
+/// and share it. Rows are named by their list and position.
 class ClanRows : public QObject
 {
     Q_OBJECT
@@ -24,7 +24,7 @@ class ClanRows : public QObject
 
 public:
     ClanRows(core::Services &services, menu::MenuCanvasTransition &menu, ClanMembers &members,
-             std::array<ClanList *, 2> lists);
+             std::vector<ClanList *> lists);
 
     Q_INVOKABLE void clickChat(int list, int position);
     Q_INVOKABLE void clickMembers(int list, int position);
@@ -37,7 +37,8 @@ public:
     platform::Task<> chatRoomAsync(ItemGroupGame row);
 
 signals:
-    void membershipChanged();
+    /// A row has been tapped, and its clan's room is about to open.
+    void entering();
 
 private:
     std::optional<ItemGroupGame> rowAt(int list, int position) const;
@@ -48,7 +49,7 @@ private:
     core::Services &m_services;
     menu::MenuCanvasTransition &m_menu;
     ClanMembers &m_members;
-    std::array<ClanList *, 2> m_lists;
+    std::vector<ClanList *> m_lists;
     core::ShareSheet m_share;
     platform::Scope m_life;
 };

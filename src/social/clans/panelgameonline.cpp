@@ -35,12 +35,11 @@ PanelGameOnline::PanelGameOnline(core::Services &services, menu::MenuCanvasTrans
     : Controller(services, screens::clans, "Social/clans/ClansView.qml"),
       m_menu(menu),
       m_name(services.keyboard, {.maxLength = 40}),
-      m_myClans(services, true),
-      m_allClans(services, false),
+      m_myClans(services, ClanList::Membership::Always),
+      m_allClans(services, ClanList::Membership::AsServerSays),
       m_rows(services, menu, members, {&m_myClans, &m_allClans})
 {
     connect(&m_name, &core::TextEntry::submitted, this, &PanelGameOnline::BtnSubmitGroup);
-    connect(&m_rows, &ClanRows::membershipChanged, this, &PanelGameOnline::reloadLists);
 }
 
 int PanelGameOnline::price() const
