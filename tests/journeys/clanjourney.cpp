@@ -23,7 +23,8 @@ protected:
 
     wire::Json inventoryOf(Player &player)
     {
-        return *wire::parse(server::readExtraInfo(world.server.db(), player.id(), "inventory").value_or("{}"));
+        return *wire::parse(
+            server::readExtraInfo(world.server.db(), player.id(), "inventory").value_or("{}"));
     }
 
     static void openClans(Player &player, int tab)

@@ -16,16 +16,21 @@ namespace {
 struct ClanRoutes : testing::Test {
     static std::string found(RestClient &owner, const std::string &name, int capacity = 30)
     {
-        const Json body{{"tblGameRoom_tblProfile_ID", owner.id}, {"tblGameRoom_Name", name},
-                        {"tblGameRoom_RoomPic", 3},           {"tblGameRoom_RoomType", "Public"},
-                        {"tblGameRoom_RoomCapacity", capacity}, {"tbltblGameRoom_Type", 0},
+        const Json body{{"tblGameRoom_tblProfile_ID", owner.id},
+                        {"tblGameRoom_Name", name},
+                        {"tblGameRoom_RoomPic", 3},
+                        {"tblGameRoom_RoomType", "Public"},
+                        {"tblGameRoom_RoomCapacity", capacity},
+                        {"tbltblGameRoom_Type", 0},
                         {"tbltblGameRoom_level", 9}};
         return owner.sendSigned("POST", "GameRoom/Insert", body).code();
     }
 
     static Json joinBody(const RestClient &player, int clan)
     {
-        return {{"tblGameRoom_ID", clan}, {"tblGameRoomJoin_tblProfile_ID", player.id}, {"tblGameRoom_RoomCapacity", 99}};
+        return {{"tblGameRoom_ID", clan},
+                {"tblGameRoomJoin_tblProfile_ID", player.id},
+                {"tblGameRoom_RoomCapacity", 99}};
     }
 
     static std::string join(RestClient &player, int clan)
@@ -154,7 +159,8 @@ TEST_F(ClanRoutes, MembersLevelTheClanUpAndScoreOnItsList)
     std::vector<std::pair<std::string, int>> rows;
     for (const Json &member : members["members"])
         rows.emplace_back(member["userName"], member["score"]);
-    EXPECT_THAT(rows, ElementsAre(std::pair<std::string, int>{"sara", 0}, std::pair<std::string, int>{"amir", 85}));
+    EXPECT_THAT(rows,
+                ElementsAre(std::pair<std::string, int>{"sara", 0}, std::pair<std::string, int>{"amir", 85}));
     EXPECT_EQ(members["members"][0]["isAdmin"], 1);
 }
 
@@ -166,10 +172,11 @@ TEST_F(ClanRoutes, TheListOfAllClansSortsByEachFilter)
     join(reza, busy);
     server.db().run("UPDATE clans SET level = 5 WHERE id = ?", myClan(sara)["roomID"].get<int>());
     const auto names = [&](int filter) {
-        const QString path = QString("GameRoom/GetPublicRooms?typefilter=%1?profileId=%2?StartIndex=0?count=100"
-                                     "?minMembers=8?gameRoom_Type=0")
-                                 .arg(filter)
-                                 .arg(reza.id);
+        const QString path =
+            QString("GameRoom/GetPublicRooms?typefilter=%1?profileId=%2?StartIndex=0?count=100"
+                    "?minMembers=8?gameRoom_Type=0")
+                .arg(filter)
+                .arg(reza.id);
         std::vector<std::string> listed;
         for (const Json &row : reza.get(path).json)
             listed.push_back(wire::toText(row["roomName"]) + (row["isMember"] == true ? "*" : ""));

@@ -1,7 +1,7 @@
 #include "social/clans/clanrules.h"
 #include "social/pet/petrules.h"
-#include "tournaments/tournamenttable.h"
 #include "support/printing.h"
+#include "tournaments/tournamenttable.h"
 
 #include <gmock/gmock.h>
 

@@ -56,7 +56,8 @@ Answer publicRooms(const Call &call)
                                         "WHERE m.clan_id = c.id AND m.profile_id = ?) AS isMember "
                                         "FROM clans c WHERE kind = ? AND name <> '' ORDER BY ") +
                             orders[filter] + " LIMIT ? OFFSET ?";
-    Json rows = call.db.rows(sql.c_str(), call.caller.id, call.numberParameter("gameRoom_Type"), count, start);
+    Json rows =
+        call.db.rows(sql.c_str(), call.caller.id, call.numberParameter("gameRoom_Type"), count, start);
     for (Json &row : rows)
         row["isMember"] = row["isMember"] == 1;
     return rows;
@@ -151,8 +152,8 @@ Answer levelUp(const Call &call)
     call.requireOwner(call.number("Profile_ID"));
     const int clan = call.number("GameRoom_ID");
     requireMember(call, clan);
-    call.db.run("UPDATE clans SET level = min(level + ?, ?) WHERE id = ?", call.number("GameRoom_Level", 0, 1),
-                INT_MAX, clan);
+    call.db.run("UPDATE clans SET level = min(level + ?, ?) WHERE id = ?",
+                call.number("GameRoom_Level", 0, 1), INT_MAX, clan);
     return success();
 }
 

@@ -9,9 +9,9 @@
 #include "core/state/savesystem.h"
 #include "menu/menucanvastransition.h"
 #include "social/clans/clanroomrow.h"
-#include "wire/errorcodes.h"
 #include "social/clans/clanrules.h"
 #include "social/pet/petrules.h"
+#include "wire/errorcodes.h"
 
 using namespace std::chrono_literals;
 using core::Reply;

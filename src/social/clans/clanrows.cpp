@@ -40,7 +40,8 @@ ClanRows::ClanRows(core::Services &services, menu::MenuCanvasTransition &menu, C
 
 std::optional<ItemGroupGame> ClanRows::rowAt(int list, int position) const
 {
-    const ItemGroupGame *row = list >= 0 && list < int(m_lists.size()) ? m_lists[list]->at(position) : nullptr;
+    const ItemGroupGame *row =
+        list >= 0 && list < int(m_lists.size()) ? m_lists[list]->at(position) : nullptr;
     return row ? std::optional(*row) : std::nullopt;
 }
 

@@ -4,8 +4,8 @@
 #include "core/notices/toastcanvas.h"
 #include "core/ports/rooms.h"
 #include "core/rest/apimanager.h"
-#include "core/state/profile.h"
 #include "core/sound/audiomanager.h"
+#include "core/state/profile.h"
 #include "menu/menucanvastransition.h"
 #include "platform/stage/stage.h"
 #include "social/clans/clanroomrow.h"
@@ -49,7 +49,8 @@ platform::Task<> ClanMembers::getAllmembersClan()
     m_members.reset();
     m_members.setStatus(platform::RowModel::Loading);
     const auto busy = m_services.busy.hold();
-    const Reply reply = co_await m_visit(m_services.api.Get(Request("GameRoom/membersclan/" + QString::number(m_clanId))));
+    const Reply reply =
+        co_await m_visit(m_services.api.Get(Request("GameRoom/membersclan/" + QString::number(m_clanId))));
     if (!reply) {
         m_members.setStatus(platform::RowModel::Failed);
         co_return;

@@ -206,6 +206,14 @@ Card {
         function eat(stage) {
             gulp.restart()
         }
+        function swallowed() {
+            visible = false
+            root.stage.mouthOpen = false
+            root.stage.crunch()
+        }
+        function hide() {
+            visible = false
+        }
         function flyBack(point) {
             homeX = point.x - width / 2
             homeY = point.y - height / 2
@@ -225,13 +233,7 @@ Card {
             id: gulp
 
             NumberAnimation { target: copy; property: "scale"; to: 0; duration: 250 }
-            ScriptAction {
-                script: {
-                    copy.visible = false
-                    root.stage.mouthOpen = false
-                    root.stage.crunch()
-                }
-            }
+            ScriptAction { script: copy.swallowed() }
         }
 
         SequentialAnimation {
@@ -242,7 +244,7 @@ Card {
                 NumberAnimation { target: copy; property: "y"; to: copy.homeY; duration: 300; easing.type: Easing.InOutQuad }
                 NumberAnimation { target: copy; property: "opacity"; to: 0; duration: 300 }
             }
-            ScriptAction { script: copy.visible = false }
+            ScriptAction { script: copy.hide() }
         }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import Velqora.Ui
 
 // The pet's eight answers to a tap, as changes of its resting scale, turn and height.
 Item {
@@ -19,6 +18,13 @@ Item {
 
     function play(number) {
         reactions[number].restart()
+    }
+
+    function rest() {
+        sx = 1
+        sy = 1
+        turn = 0
+        lift = 0
     }
 
     function wobble(progress, strength) {
@@ -65,14 +71,7 @@ Item {
             Step { property: "sy"; to: 1.1; duration: 200; easing.type: Easing.OutBack }
         }
         ParallelAnimation { Step { property: "sx"; to: 1; duration: 200 } Step { property: "sy"; to: 1; duration: 200 } }
-        ScriptAction {
-            script: {
-                root.sx = 1
-                root.sy = 1
-                root.turn = 0
-                root.lift = 0
-            }
-        }
+        ScriptAction { script: root.rest() }
     }
 
     SequentialAnimation {

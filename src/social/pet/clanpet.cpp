@@ -222,7 +222,8 @@ void ClanPet::setlevelclan()
     m_ports.scores->Insertcash(levelUpPoints);
     m_profile.CountMassage += levelUpMessages;
     m_services.save.SetProfile();
-    m_services.toast.colored(QString(" <color=#FFE000>%1</color> ").arg(levelUpMessages) + " چت دریافت کردی ");
+    m_services.toast.colored(QString(" <color=#FFE000>%1</color> ").arg(levelUpMessages) +
+                             " چت دریافت کردی ");
 }
 
 platform::Task<> ClanPet::hidelevelup()

@@ -72,8 +72,10 @@ platform::Task<> PetRequests::sendLevelUp(int clanId, int lvl)
 {
     const RoomLevelUpBody body{clanId, m_services.save.profile.profileId, lvl, platform::newGuid(),
                                wire::formatTimestamp(m_services.scheduler.now())};
-    const Request request =
-        Request("GameRoom/levelup").json(body).signedWith(core::Envelope::RegistrationToken).attempts(attempts);
+    const Request request = Request("GameRoom/levelup")
+                                .json(body)
+                                .signedWith(core::Envelope::RegistrationToken)
+                                .attempts(attempts);
     co_await m_life(m_services.api.Post(request));
 }
 
