@@ -1,7 +1,6 @@
 #include "social/clans/clanjoin.h"
 
 #include "core/notices/busyoverlay.h"
-#include "core/notices/messages.h"
 #include "core/notices/toastcanvas.h"
 #include "core/ports/rewards.h"
 #include "core/ports/scores.h"
@@ -10,7 +9,7 @@
 #include "menu/menucanvastransition.h"
 #include "social/clans/clanroomrow.h"
 #include "social/clans/clanrules.h"
-#include "social/pet/petrules.h"
+#include "social/clans/membershipfee.h"
 #include "wire/errorcodes.h"
 
 using namespace std::chrono_literals;
@@ -31,30 +30,13 @@ ClanJoin::ClanJoin(core::Services &services, menu::MenuCanvasTransition &menu)
 {
 }
 
-bool ClanJoin::mayJoin()
-{
-    const core::Profile &profile = m_services.save.profile;
-    if (profile.Level < joiningLevel) {
-        m_services.toast.negative("فقط سطح ۲ و بالاتر میتونن عضو بشن.");
-        m_menu.OpenActivityUser(menu::pages::levelTooLow);
-        return false;
-    }
-    if (profile.coin < joiningPrice) {
-        m_services.toast.negative(core::messages::notEnoughCoins);
-        m_menu.offerVip();
-        return false;
-    }
-    return true;
-}
-
 platform::Task<> ClanJoin::JoinGroup()
 {
-    if (!mayJoin())
+    if (!mayPay(m_services, m_menu, joiningLevel, "فقط سطح ۲ و بالاتر میتونن عضو بشن.", joiningPrice))
         co_return;
 
     const auto busy = m_services.busy.hold();
-    core::Profile &profile = m_services.save.profile;
-    const RoomJoinBody body{m_menu.clan.clanID, profile.profileId, m_menu.clan.capacity_clan};
+    const RoomJoinBody body{m_menu.clan.clanID, m_services.save.profile.profileId, m_menu.clan.capacity_clan};
     const Request request = Request("GameRoom/JoinGameInsert").json(body).signedWith(core::Envelope::NoToken);
     const Reply reply = co_await m_life(m_services.api.Post(request));
     if (reply.hasCode(wire::code::enoughExist))
@@ -67,9 +49,7 @@ platform::Task<> ClanJoin::JoinGroup()
     m_services.toast.positive("عضویت با موفقیت انجام شد");
     m_menu.clan.ismember = true;
     emit m_menu.focusChanged();
-    m_services.save.gameData.labubuMission.task = pet::freshTasks();
-    profile.coin -= joiningPrice;
-    m_services.save.SetProfile();
+    payForClan(m_services, joiningPrice);
     m_services.ports.rewards->setXP(joiningXP);
     emit joined();
     m_services.ports.scores->Insertcash(joiningPoints);

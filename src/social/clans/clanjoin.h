@@ -26,8 +26,6 @@ signals:
     void joined();
 
 private:
-    bool mayJoin();
-
     core::Services &m_services;
     menu::MenuCanvasTransition &m_menu;
     platform::Scope m_life;

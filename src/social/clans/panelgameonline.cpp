@@ -1,7 +1,6 @@
 #include "social/clans/panelgameonline.h"
 
 #include "core/notices/busyoverlay.h"
-#include "core/notices/messages.h"
 #include "core/notices/toastcanvas.h"
 #include "core/ports/adverts.h"
 #include "core/ports/rewards.h"
@@ -11,7 +10,7 @@
 #include "core/state/savesystem.h"
 #include "menu/menucanvastransition.h"
 #include "social/clans/clanrules.h"
-#include "social/pet/petrules.h"
+#include "social/clans/membershipfee.h"
 #include "social/screenids.h"
 #include "wire/errorcodes.h"
 
@@ -101,16 +100,8 @@ void PanelGameOnline::onShown()
 
 bool PanelGameOnline::mayFound()
 {
-    if (m_profile.Level < foundingLevel) {
-        m_services.toast.negative("از سطح ۴ میتونی کلن بسازی.");
-        m_menu.OpenActivityUser(menu::pages::levelTooLow);
+    if (!mayPay(m_services, m_menu, foundingLevel, "از سطح ۴ میتونی کلن بسازی.", foundingPrice))
         return false;
-    }
-    if (m_profile.coin < foundingPrice) {
-        m_services.toast.negative(core::messages::notEnoughCoins);
-        m_menu.offerVip();
-        return false;
-    }
     const QString refusal = nameRefusal(m_name.text());
     if (!refusal.isEmpty())
         m_services.toast.negative(refusal);
@@ -138,9 +129,7 @@ platform::Task<> PanelGameOnline::SubmitGroup()
         co_return m_services.toast.serverError();
 
     m_services.toast.positive("گروه با موفقیت ساخته شد");
-    m_gameData.labubuMission.task = pet::freshTasks();
-    m_profile.coin -= foundingPrice;
-    m_services.save.SetProfile();
+    payForClan(m_services, foundingPrice);
     GetMyGameRooms(true);
     m_ports.rewards->setXP(foundingXP);
     m_ports.scores->Insertcash(foundingPoints);
