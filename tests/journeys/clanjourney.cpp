@@ -80,6 +80,10 @@ TEST_F(ClanJourney, AClanIsFoundedJoinedAndFedUpALevel)
     amir.tap("Btn_startGame");
     world.waitFor([&] { return amir.text("bottle8/txt_bot") == "2"; }, "the bottles");
     amir.shot("clan-pet");
+    for (int reaction = 0; reaction < 8; ++reaction) {
+        amir.tap("labubu");
+        world.advance(1s);
+    }
 
     // Bottle 13 is not wanted today, and a sideways drag only scrolls.
     feed(amir, 13);
@@ -109,6 +113,11 @@ TEST_F(ClanJourney, AClanIsFoundedJoinedAndFedUpALevel)
     EXPECT_FALSE(amir.sees("bottleStrip"));
     EXPECT_TRUE(amir.text("txt_timer_clan").startsWith("00:59:"));
     amir.shot("clan-pet-full");
+    amir.tap("backButton");
+    amir.waitUntilGone(menu::screens::clanPet);
+    amir.tap("Btn_panelbottle");
+    world.advance(500ms);
+    EXPECT_FALSE(amir.sees(menu::screens::clanPet));
 
     // Two bottles of 8, one each of 9, 10 and 12: five points for each number on both clan boards.
     const QString fedPoints = "235";

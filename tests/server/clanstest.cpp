@@ -78,6 +78,8 @@ TEST_F(ClanRoutes, AClanIsFoundedAtTheServersCapacityAndLevelOnce)
     EXPECT_EQ(found(sara, "Night Owls"), "duplicateusername");
     EXPECT_EQ(found(amir, "Night Owls"), "noerror");
     EXPECT_EQ(found(reza, "night owls"), "allreadyexist");
+    EXPECT_EQ(found(reza, "ج غ"), "badrequest");
+    EXPECT_EQ(found(reza, "جغدهای شب کوچولوی ما"), "badrequest");
 
     const Json clan = myClan(sara);
     EXPECT_EQ(clan["roomCapacity"], 8);

@@ -1,6 +1,8 @@
 #include "server/routes.h"
 #include "wire/crypto.h"
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 
 using wire::Json;
@@ -18,6 +20,13 @@ constexpr std::size_t maxNameLength = 64;
     "invite_code AS invitationCode, "                                                                        \
     "(SELECT count(*) FROM clan_members m WHERE m.clan_id = c.id) AS memberCount, picture AS roomPic, "      \
     "level AS roomLevel, capacity AS roomCapacity "
+
+/// The letters of a name, as the game counts them: white space left out.
+std::size_t lettersOf(std::string_view name)
+{
+    return std::ranges::count_if(
+        name, [](unsigned char byte) { return (byte & 0xC0) != 0x80 && !std::isspace(byte); });
+}
 
 /// The one clan that a player belongs to, or null.
 Json clanOf(const Call &call, int profileId)
@@ -67,7 +76,7 @@ Answer insert(const Call &call)
 {
     call.requireOwner(call.number("tblGameRoom_tblProfile_ID"));
     const std::string name(wire::trimmed(call.text("tblGameRoom_Name", maxNameLength)));
-    require(!name.empty());
+    require(lettersOf(name) >= 3 && lettersOf(name) <= 15);
     require(clanOf(call, call.caller.id).is_null(), wire::code::duplicateUserName);
     require(!call.db.exists("SELECT 1 FROM clans WHERE name = ? COLLATE NOCASE", name),
             wire::code::alreadyExists);

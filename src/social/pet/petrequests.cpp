@@ -61,10 +61,10 @@ platform::Task<> PetRequests::InsertLeaderboards(int clanId, int score)
 
 platform::Task<> PetRequests::UpdateClanscore(int score)
 {
+    // Sent once: it has no GUID by which the server could tell a repeat.
     const Request request = Request("GameRoom/Update")
                                 .header("profileid", QString::number(m_services.save.profile.profileId))
-                                .header("score", QString::number(score))
-                                .attempts(attempts);
+                                .header("score", QString::number(score));
     co_await m_life(m_services.api.Post(request));
 }
 
