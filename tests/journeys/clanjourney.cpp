@@ -75,6 +75,8 @@ TEST_F(ClanJourney, AClanIsFoundedJoinedAndFedUpALevel)
     amir.waitForToast("عضویت با موفقیت انجام شد");
     EXPECT_EQ(amir.profile().coin, 450);
     EXPECT_EQ(amir.menu().clan.capacity_clan, 8);
+    amir.waitFor("Btn_startGame");
+    amir.shot("clan-room");
 
     stock(amir, R"({"bo8":2,"bo9":1,"bo10":1,"bo11":2,"bo12":1,"bo13":1})");
     amir.tap("Btn_startGame");
@@ -169,6 +171,16 @@ TEST_F(ClanJourney, AVisitorComesFromACardAndMayOnlyLook)
     reza.tap("Btn_panelbottle");
     reza.waitForToast("اول عضو کلن شو، بعد به پت معجون بده!");
     EXPECT_FALSE(reza.sees(menu::screens::clanPet));
+
+    // A member who leaves from the members panel leaves the room too.
+    reza.tap("Btn_joinroom");
+    reza.tap("Btn_startGame");
+    reza.tap(QString(menu::screens::clanPet) + "/membersButton");
+    EXPECT_FALSE(reza.sees("member0/removeButton") || reza.sees("member0/leaveButton"));
+    reza.tap("member1/leaveButton");
+    reza.waitForToast("از اتاق بازی خارج شدی");
+    reza.waitUntilGone(menu::screens::chatRoom);
+    EXPECT_TRUE(db.value("SELECT count(*) FROM clan_members WHERE clan_id = ?", clan) == 1);
 }
 
 } // namespace test
