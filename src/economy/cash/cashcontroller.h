@@ -14,6 +14,7 @@ namespace economy {
 /// One of the three steps of the competition.
 struct Milestone {
     Q_GADGET
+    QML_VALUE_TYPE(milestone)
     Q_PROPERTY(int score MEMBER score)
     Q_PROPERTY(QString prize MEMBER prize)
     Q_PROPERTY(double place MEMBER place)

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velqora.Core
 import Velqora.Economy
 import Velqora.Ui
 

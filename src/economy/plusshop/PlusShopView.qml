@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velqora.Core
 import Velqora.Economy
 import Velqora.Ui
 
@@ -7,7 +8,7 @@ Page {
     id: root
 
     required property PlusShopController controller
-    readonly property PrizeRow detail: controller.detail
+    readonly property prizeRow detail: controller.detail
 
     title: "جایزه‌های واقعی"
     onBack: root.controller.close()

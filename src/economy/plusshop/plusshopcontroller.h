@@ -13,6 +13,7 @@ namespace economy {
 /// A real prize that plus buys, as the server lists it.
 struct PrizeRow {
     Q_GADGET
+    QML_VALUE_TYPE(prizeRow)
     Q_PROPERTY(int id MEMBER tblCashOrder_ID)
     Q_PROPERTY(QString name MEMBER tblCashOrder_Name)
     Q_PROPERTY(QString picture READ picture)
