@@ -118,6 +118,7 @@ TEST_F(PrizesJourney, APrizeIsOrderedForTheServersPriceAndFollowed)
     sara.waitFor("prize6");
     world.advance(3s);
     EXPECT_EQ(sara.text("txt_title_way"), "جایزه بزرگ");
+    EXPECT_NEAR(sara.waitFor("slider_way").property("value").toDouble(), 0.325, 0.001);
     sara.shot("plus-shop");
 
     sara.tap("prize5");
@@ -141,6 +142,7 @@ TEST_F(PrizesJourney, APrizeIsOrderedForTheServersPriceAndFollowed)
     server::setOrderStatus(world.server.db(), 1, 1);
     sara.tap("ordersButton");
     sara.waitForText("تایید منتظر ارسال");
+    world.advance(1s);
     sara.shot("plus-shop-orders");
     sara.tap("PanelPurchase/closeButton");
     sara.tap("helpButton");
@@ -168,6 +170,7 @@ TEST_F(PrizesJourney, TheCompetitionShowsItsStepsBoardAndWinners)
     sara.waitForText("امیر");
     world.advance(4500ms);
     EXPECT_EQ(sara.text("txtmyscore"), "350");
+    EXPECT_NEAR(sara.waitFor("slider").property("value").toDouble(), 350.0 / 600, 0.001);
     EXPECT_EQ(sara.text("time_day"), "29");
     sara.shot("cash");
 

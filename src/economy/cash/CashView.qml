@@ -166,12 +166,14 @@ Page {
             rise.stop()
             if (target === 0)
                 shown = 0
-            else
+            else {
+                rise.to = target
                 rise.restart()
+            }
         }
     }
 
-    NumberAnimation { id: rise; target: fill; property: "shown"; to: fill.target; duration: 4000; easing.type: Easing.OutCubic }
+    NumberAnimation { id: rise; target: fill; property: "shown"; duration: 4000; easing.type: Easing.OutCubic }
 
     overlay: Panel {
         objectName: "panel_winner"

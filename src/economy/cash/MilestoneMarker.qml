@@ -17,7 +17,7 @@ Item {
     objectName: "state" + (index + 1)
     // Bars fill from the right, so their start is on the right.
     x: parent ? (1 - place) * parent.width - width / 2 : 0
-    width: 96
+    width: 80
     height: parent ? parent.height : 0
     onReachedChanged: if (reached) reachedNow()
 
@@ -33,6 +33,7 @@ Item {
         centered: true
         wrapMode: Text.Wrap
         maximumLineCount: 2
+        lineHeight: 0.9
         color: root.reached ? Theme.gold.top : "white"
     }
 

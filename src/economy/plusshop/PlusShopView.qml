@@ -77,7 +77,10 @@ Page {
                             readonly property real target: root.controller.goal > 0
                                                             ? Math.min(1, root.controller.wayValue / root.controller.goal) : 0
 
-                            onTargetChanged: fill.restart()
+                            onTargetChanged: {
+                                fill.to = target
+                                fill.restart()
+                            }
                         }
                     }
 
@@ -128,7 +131,6 @@ Page {
 
         target: bar
         property: "shown"
-        to: bar.target
         duration: 2500
         easing.type: Easing.OutCubic
     }

@@ -15,7 +15,7 @@ Column {
     objectName: "piece" + index
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height / 2 - root.distance - height / 2 : 0
-    width: 62
+    width: 56
     spacing: -2
     transform: Rotation {
         origin.x: root.width / 2
@@ -27,23 +27,21 @@ Column {
         width: parent.width
         height: 22
         value: root.amount
-        size: 17
+        size: 16
         centered: true
         latinDigits: true
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 11
     }
 
-    Picture { anchors.horizontalCenter: parent.horizontalCenter; name: root.icon; size: 34 }
+    Picture { anchors.horizontalCenter: parent.horizontalCenter; name: root.icon; size: 30 }
 
     Label {
         width: parent.width
-        height: 18
+        height: 16
         value: root.label
-        size: 12
+        size: 11
         bold: true
         centered: true
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 9
     }
 }

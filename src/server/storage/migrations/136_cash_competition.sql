@@ -5,8 +5,8 @@ INSERT OR IGNORE INTO extra_info SELECT 1, 'cash', json_object(
             printf('%02d', (CAST(strftime('%H', at) AS INTEGER) + 11) % 12 + 1) || strftime(':%M:%S ', at) ||
             iif(CAST(strftime('%H', at) AS INTEGER) < 12, 'AM', 'PM'),
     'score1', 100, 'score2', 300, 'score3', 600,
-    'rewrad1', '۵۰ هزار تومن شارژ',
-    'rewrad2', '۲۰۰ هزار تومن نقد',
-    'rewrad3', '۵۰۰ هزار تومن نقد')
+    'rewrad1', '50 هزار تومن شارژ',
+    'rewrad2', '200 هزار تومن نقد',
+    'rewrad3', '500 هزار تومن نقد')
 FROM ending;
 INSERT OR IGNORE INTO extra_info VALUES (1, 'winner', json_object('show', 0, 'winners', json_array()));
