@@ -185,7 +185,7 @@ Page {
         StateList {
             objectName: "ContentScrollwinner"
             Layout.fillWidth: true
-            Layout.preferredHeight: 340
+            Layout.preferredHeight: Math.min(340, Math.max(150, contentHeight))
             rows: root.controller.winners
             emptyPicture: "🎟️"
             emptyText: "اسم برنده‌ها به‌زودی اینجا میاد"

@@ -191,7 +191,7 @@ Page {
             StateList {
                 objectName: "scrollPurchase"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 330
+                Layout.preferredHeight: Math.min(340, Math.max(150, contentHeight))
                 rows: root.controller.orders
                 emptyPicture: "🛍️"
                 emptyText: "هنوز سفارشی ثبت نکردی"

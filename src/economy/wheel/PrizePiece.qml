@@ -10,12 +10,12 @@ Column {
     required property string label
     required property string amount
     required property real pieceAngle
-    readonly property real distance: parent ? parent.width * 0.33 : 0
+    readonly property real distance: parent ? parent.width * 0.335 : 0
 
     objectName: "piece" + index
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height / 2 - root.distance - height / 2 : 0
-    width: 56
+    width: 74
     spacing: -2
     transform: Rotation {
         origin.x: root.width / 2
@@ -23,8 +23,20 @@ Column {
         angle: root.index * root.pieceAngle
     }
 
-    Title {
+    Label {
         width: parent.width
+        height: 18
+        value: root.label
+        size: 12
+        bold: true
+        centered: true
+    }
+
+    Picture { anchors.horizontalCenter: parent.horizontalCenter; name: root.icon; size: 30 }
+
+    Title {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 54
         height: 22
         value: root.amount
         size: 16
@@ -32,16 +44,5 @@ Column {
         latinDigits: true
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 11
-    }
-
-    Picture { anchors.horizontalCenter: parent.horizontalCenter; name: root.icon; size: 30 }
-
-    Label {
-        width: parent.width
-        height: 16
-        value: root.label
-        size: 11
-        bold: true
-        centered: true
     }
 }
