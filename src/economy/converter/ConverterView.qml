@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Velqora.Core
 import Velqora.Economy
 import Velqora.Ui
 

@@ -80,9 +80,11 @@ platform::Task<> PlusShopController::GetListPlus()
     m_listing.cancel();
     m_items.reset();
     m_items.setStatus(RowModel::Loading);
-    const auto busy = m_services.busy.hold();
-    const core::Reply reply =
-        co_await m_listing(m_services.api.Get(core::Request("api/CashOrder/CashOrder/GetAll")));
+    core::Reply reply;
+    {
+        const auto busy = m_services.busy.hold();
+        reply = co_await m_listing(m_services.api.Get(core::Request("api/CashOrder/CashOrder/GetAll")));
+    }
     if (!reply) {
         m_items.setStatus(RowModel::Failed);
         co_return m_services.toast.serverError();

@@ -29,7 +29,7 @@ Page {
         id: stand
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: hint.y + hint.height + 34
+        y: Math.max(hint.y + hint.height + 34, (buttons.y - height) * 0.55)
         width: Math.min(parent.width, 350)
         height: width
 
@@ -106,6 +106,8 @@ Page {
     }
 
     ColumnLayout {
+        id: buttons
+
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: parent.height * 0.05

@@ -10,7 +10,6 @@
 #include "core/ports/scores.h"
 #include "core/rest/apimanager.h"
 #include "core/sound/audiomanager.h"
-#include "core/state/booster.h"
 #include "core/state/savesystem.h"
 #include "menu/menucanvastransition.h"
 #include "platform/content.h"
