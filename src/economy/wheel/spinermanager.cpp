@@ -107,7 +107,8 @@ platform::Task<> SpinerManager::spin()
 {
     if (m_phase == Revealed)
         co_return collect();
-    if (m_phase != Ready)
+    // A wheel without pieces would pay for a piece that nobody saw.
+    if (m_phase != Ready || pk.wheelPieces().empty())
         co_return;
 
     setPhase(Checking);
