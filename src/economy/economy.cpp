@@ -5,9 +5,12 @@
 #include "economy/adverts/local/localadvertnetwork.h"
 #include "economy/adverts/statusads.h"
 #include "economy/calendar/dailymanager.h"
+#include "economy/cash/cashcontroller.h"
+#include "economy/converter/tarazocontroller.h"
 #include "economy/dailymissions/missioncontroller.h"
 #include "economy/missions/missionprogress.h"
 #include "economy/missions/missiontoast.h"
+#include "economy/plusshop/plusshopcontroller.h"
 #include "economy/products/iapmanager.h"
 #include "economy/rewards/coinmanager.h"
 #include "economy/scores/scorebadge.h"
@@ -15,6 +18,7 @@
 #include "economy/store/storemanager.h"
 #include "economy/store/supporterpanel.h"
 #include "economy/vip/vipmanager.h"
+#include "economy/wheel/spinermanager.h"
 #include "menu/menucanvastransition.h"
 #include "menu/progression/experience.h"
 
@@ -48,6 +52,11 @@ struct Economy::Screens {
     VipManager vip{services};
     DailyManager calendar{services};
     MissionController missionPanel{services, menu, missionTable};
+
+    SpinerManager prizeWheel{services, menu};
+    PlusShopController plusShop{services, menu};
+    CashController cash{services, menu};
+    TarazoController converter{services, menu};
 };
 
 Economy::Economy(core::Services &services, menu::MenuCanvasTransition &menu)

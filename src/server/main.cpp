@@ -1,4 +1,5 @@
 #include "server/operator/commands.h"
+#include "server/prizeshop/prizeshop.h"
 #include "server/releases/releases.h"
 #include "server/server.h"
 #include "server/storage/database.h"
@@ -44,6 +45,8 @@ public:
             ->check(CLI::IsMember({"ads", "cash", "winner", "bazaar", "direct"}));
         set.add_option("FILE", m_file, "A JSON file")->required()->check(CLI::ExistingFile);
 
+        addPrizeShop(app);
+
         command(group(app, "releases", "The second store's release list"), "set", "Replace the list",
                 [this](Database &db) { setReleaseList(db, fileContent()); })
             .add_option("FILE", m_file, "A JSON file")
@@ -52,6 +55,38 @@ public:
     }
 
 private:
+    void addPrizeShop(CLI::App &app)
+    {
+        CLI::App &shop = group(app, "shop", "The prizes that plus buys");
+        CLI::App &add = command(shop, "add", "List a new prize", [this](Database &db) {
+            std::cout << addPrize(db, m_name, m_plus, m_count, m_picture, m_description) << '\n';
+        });
+        add.add_option("NAME", m_name)->required();
+        add.add_option("PLUS", m_plus, "Its price")->required();
+        add.add_option("STOCK", m_count)->required();
+        add.add_option("--picture", m_picture, "Its address; {server} stands for this server's");
+        add.add_option("--description", m_description);
+        CLI::App &stock = command(shop, "stock", "Set how many are left",
+                                  [this](Database &db) { setPrizeStock(db, m_id, m_count); });
+        stock.add_option("ID", m_id)->required();
+        stock.add_option("STOCK", m_count)->required();
+        command(shop, "remove", "Take a prize out of the list",
+                [this](Database &db) { unlistPrize(db, m_id); })
+            .add_option("ID", m_id)
+            ->required();
+        command(shop, "list", "Show the listed prizes", [](Database &db) { std::cout << listPrizes(db); });
+
+        CLI::App &orders = group(app, "orders", "The players' orders of prizes");
+        command(orders, "list", "Show the orders, newest first", [this](Database &db) {
+            std::cout << listOrders(db, m_status);
+        }).add_option("--status", m_status, "Only those with this status");
+        CLI::App &status =
+            command(orders, "status", "0 under review, 1 approved, 2 sent, 3 rejected, 4 delivered",
+                    [this](Database &db) { setOrderStatus(db, m_id, m_status); });
+        status.add_option("ID", m_id)->required();
+        status.add_option("STATUS", m_status)->required()->check(CLI::Range(0, 4));
+    }
+
     static CLI::App &group(CLI::App &app, const char *name, const char *description)
     {
         return *app.add_subcommand(name, description)->require_subcommand(1);
@@ -76,6 +111,11 @@ private:
     int m_id = 0;
     std::string m_name;
     std::string m_file;
+    int m_plus = 0;
+    int m_count = 0;
+    int m_status = -1;
+    std::string m_picture;
+    std::string m_description;
 };
 
 void setAddress(Config &config, const std::string &address)

@@ -21,6 +21,7 @@ void addPhotoRoutes(Router &router);
 void addTransferRoutes(Router &router);
 void addReportRoutes(Router &router);
 void addClanRoutes(Router &router);
+void addPrizeShopRoutes(Router &router);
 
 inline void addAllRoutes(Router &router)
 {
@@ -40,6 +41,7 @@ inline void addAllRoutes(Router &router)
     addTransferRoutes(router);
     addReportRoutes(router);
     addClanRoutes(router);
+    addPrizeShopRoutes(router);
 }
 
 } // namespace server

@@ -1,0 +1,207 @@
+#include "core/clock/serverclock.h"
+#include "economy/wheel/wheelprizes.h"
+#include "menu/menucanvastransition.h"
+#include "platform/stage/stage.h"
+#include "server/operator/commands.h"
+#include "server/prizeshop/prizeshop.h"
+#include "support/restclient.h"
+#include "support/world.h"
+
+#include <QQuickItem>
+
+#include <cmath>
+
+using core::DataKeeper;
+
+namespace test {
+
+namespace {
+
+class PrizesJourney : public testing::Test
+{
+protected:
+    QString serverTimeAgo(std::chrono::seconds span)
+    {
+        return QString::fromStdString(wire::formatTime(world.server.clock().localTime() - span));
+    }
+
+    Player &addPlayer(const std::function<void(DataKeeper &)> &arrange = {})
+    {
+        Player &player = world.addPlayer("سارا", arrange);
+        world.waitFor([&] { return !player.services().clock.NowTime.isEmpty(); }, "the server's time");
+        return player;
+    }
+
+    void givePlus(Player &player, int plus)
+    {
+        world.server.db().run("UPDATE profiles SET plus = ? WHERE id = ?", plus, player.id());
+        player.services().server.Plus = plus;
+    }
+
+    /// The piece that the wheel on the screen has under its pointer.
+    static int pieceShown(Player &player, int count)
+    {
+        const double angle = player.waitFor("wheelCircle").rotation();
+        const int pieceAngle = 360 / count;
+        const double pointer = std::fmod(std::fmod(-angle, 360) + 360 + pieceAngle / 2.0, 360);
+        return std::min(int(pointer / pieceAngle), count - 1);
+    }
+
+    World world;
+};
+
+} // namespace
+
+TEST_F(PrizesJourney, TheWheelPaysWhatItShowsAndWaitsTwelveHours)
+{
+    Player &sara = addPlayer([&](DataKeeper &state) { state.TimeSpinner = serverTimeAgo(13h); });
+    sara.tap("wheelButton");
+    sara.waitFor("piece9");
+    sara.shot("prize-wheel");
+
+    sara.tap("SpinButton");
+    world.advance(3s);
+    sara.shot("prize-wheel-spinning");
+    EXPECT_FALSE(sara.menu().progression.isSpin());
+    world.advance(8s);
+    const int shown = pieceShown(sara, 10);
+    sara.waitFor("resultPanel");
+    world.advance(2500ms);
+    sara.shot("prize-wheel-result");
+
+    const bool raise = economy::canRaise(shown);
+    if (raise) {
+        sara.tap("VideoButton");
+        sara.watchAdvert();
+    } else {
+        sara.tap("SpinButton");
+    }
+    const economy::WheelPrize prize = economy::prizeOf(0, raise ? economy::raised(shown) : shown, false);
+    const int messagesBefore = sara.profile().CountMassage;
+    if (prize.coins > 0 || prize.plus > 0) {
+        EXPECT_EQ(sara.collectReward(), prize.coins > 0 ? prize.coins : prize.plus) << "piece " << shown;
+    }
+    world.advance(1s);
+    EXPECT_EQ(sara.profile().CountMassage - messagesBefore, prize.messages) << "piece " << shown;
+    if (prize.offer > 0) {
+        EXPECT_EQ(sara.profile().Type_off_package, prize.offer);
+    }
+    world.waitFor([&] { return world.server.db().value("SELECT score FROM scores WHERE game = 6") == 1; });
+
+    EXPECT_FALSE(sara.menu().progression.isSpin());
+    sara.tap("wheelButton");
+    EXPECT_FALSE(sara.services().stage.isShown(menu::screens::prizeWheel));
+    world.advance(12h);
+    EXPECT_TRUE(sara.menu().progression.isSpin());
+}
+
+TEST_F(PrizesJourney, WithoutAConnectionTheWheelStaysAndCountsNothing)
+{
+    Player &sara = addPlayer([&](DataKeeper &state) { state.TimeSpinner = serverTimeAgo(13h); });
+    const QString before = sara.state().TimeSpinner;
+    sara.tap("wheelButton");
+    world.server.stop();
+    sara.tap("SpinButton");
+    sara.waitForToast("اینترنت خود رو بررسی کنید");
+    EXPECT_EQ(sara.state().TimeSpinner, before);
+    world.server.start();
+    sara.tap(QString(menu::screens::prizeWheel) + "/backButton");
+    sara.waitUntilGone("SpinButton");
+    EXPECT_TRUE(sara.menu().progression.isSpin());
+}
+
+TEST_F(PrizesJourney, APrizeIsOrderedForTheServersPriceAndFollowed)
+{
+    Player &sara = addPlayer();
+    givePlus(sara, 650000);
+    sara.tap("plusPill");
+    sara.waitFor("prize6");
+    world.advance(3s);
+    EXPECT_EQ(sara.text("txt_title_way"), "جایزه بزرگ");
+    EXPECT_NEAR(sara.waitFor("slider_way").property("value").toDouble(), 0.325, 0.001);
+    sara.shot("plus-shop");
+
+    sara.tap("prize5");
+    sara.waitFor("noexist");
+    EXPECT_FALSE(sara.sees("btnshop"));
+    sara.tap("PanelDescription/closeButton");
+
+    world.server.db().run("UPDATE prizes SET plus = 700000 WHERE id = 2");
+    sara.tap("prize1");
+    sara.shot("plus-shop-detail");
+    sara.tap("btnshop");
+    sara.waitForToast("پلاس لازم برای خرید رو نداری!");
+    EXPECT_EQ(sara.services().server.Plus, 650000);
+
+    world.server.db().run("UPDATE prizes SET plus = 600000 WHERE id = 2");
+    sara.tap("btnshop");
+    sara.waitForToast("درخواست خرید شما ثبت شد...با شما تماس گرفته میشود");
+    EXPECT_EQ(sara.services().server.Plus, 50000);
+    EXPECT_EQ(world.server.db().value("SELECT stock FROM prizes WHERE id = 2"), 2);
+
+    server::setOrderStatus(world.server.db(), 1, 1);
+    sara.tap("ordersButton");
+    sara.waitForText("تایید منتظر ارسال");
+    world.advance(1s);
+    sara.shot("plus-shop-orders");
+    sara.tap("PanelPurchase/closeButton");
+    sara.tap("helpButton");
+    sara.shot("plus-shop-help");
+}
+
+TEST_F(PrizesJourney, WithoutAVerifiedNumberAPrizeAsksForIt)
+{
+    Player &sara = addPlayer();
+    sara.services().server.Mobile.clear();
+    sara.tap("plusPill");
+    sara.tap("prize0");
+    sara.waitFor(menu::screens::offers);
+    EXPECT_FALSE(sara.sees("PanelDescription/btnshop"));
+}
+
+TEST_F(PrizesJourney, TheCompetitionShowsItsStepsBoardAndWinners)
+{
+    Player &sara = addPlayer();
+    const RestClient amir(world.server.url(), "امیر");
+    for (const auto &[owner, score] : {std::pair{sara.id(), 350}, {amir.id, 820}})
+        world.server.db().run("INSERT INTO scores VALUES (6, '3000-01-10', ?, ?)", owner, score);
+
+    sara.tap("cashButton");
+    sara.waitForText("امیر");
+    world.advance(4500ms);
+    EXPECT_EQ(sara.text("txtmyscore"), "350");
+    EXPECT_NEAR(sara.waitFor("slider").property("value").toDouble(), 350.0 / 600, 0.001);
+    EXPECT_EQ(sara.text("time_day"), "29");
+    sara.shot("cash");
+
+    sara.tap("winnersButton");
+    sara.waitForToast("هنوز قرعه کشی انجام نشده است");
+    server::setGlobalEntry(world.server.db(), "winner", R"({"show":1,"winners":[
+        {"playerName":"امیر","code":"K7Q2","mobile":"0912***4411","score":820,"reward":"۵۰۰ هزار تومن نقد"},
+        {"playerName":"سارا","code":"M3X9","mobile":"0935***0862","score":350,"reward":"۲۰۰ هزار تومن نقد"}]})");
+    sara.tap("winnersButton");
+    sara.waitFor("winner1");
+    sara.shot("cash-winners");
+}
+
+TEST_F(PrizesJourney, CoinsBecomeMessagesOncePerOpening)
+{
+    Player &sara = addPlayer();
+    sara.profile().coin = 1500;
+    sara.services().save.SetProfile();
+    sara.tap("messagesPill");
+    EXPECT_EQ(sara.text("Count_coin/value"), "1,500");
+    sara.tap("BtnConvert");
+    sara.waitForToast("تعداد چت انتخابی صفر است");
+
+    const QPoint slider = sara.reach("slider");
+    sara.drag(slider, {0, slider.y()});
+    EXPECT_EQ(sara.text("Count_chat/value"), "1,500");
+    sara.shot("converter");
+    sara.tap("BtnConvert");
+    sara.waitForToast("چت دریافت کردی");
+    EXPECT_EQ(sara.profile().coin, 0);
+    EXPECT_EQ(sara.profile().CountMassage, 1550);
+}
+
+} // namespace test
