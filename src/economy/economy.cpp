@@ -4,12 +4,16 @@
 #include "economy/adverts/adscontrollers.h"
 #include "economy/adverts/local/localadvertnetwork.h"
 #include "economy/adverts/statusads.h"
+#include "economy/codegame/codegame.h"
+#include "economy/colorgame/colorgame.h"
 #include "economy/missions/missionprogress.h"
 #include "economy/missions/missiontoast.h"
 #include "economy/products/iapmanager.h"
 #include "economy/rewards/coinmanager.h"
 #include "economy/scores/scorebadge.h"
 #include "economy/scores/scoreposter.h"
+#include "economy/scratch/scratchgame.h"
+#include "economy/spinnergame/spinnergame.h"
 #include "menu/menucanvastransition.h"
 #include "menu/progression/experience.h"
 
@@ -37,6 +41,11 @@ struct Economy::Screens {
     adsControllers houseAdvert{services, menu.houseAdverts};
     AdManager adverts{services, {networkA, networkB, networkC}, houseAdvert};
     statusAds converterBanner{services.stage, adverts, menu::screens::converter};
+
+    ScratchGame scratch{services, menu};
+    ColorGame colorGame{services, menu};
+    SpinnerGame spinnerGame{services, menu};
+    CodeGame codeGame{services, menu};
 };
 
 Economy::Economy(core::Services &services, menu::MenuCanvasTransition &menu)

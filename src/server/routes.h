@@ -20,6 +20,7 @@ void addPlayerRoutes(Router &router);
 void addPhotoRoutes(Router &router);
 void addTransferRoutes(Router &router);
 void addReportRoutes(Router &router);
+void addWebGameRoutes(Router &router);
 
 inline void addAllRoutes(Router &router)
 {
@@ -38,6 +39,7 @@ inline void addAllRoutes(Router &router)
     addPhotoRoutes(router);
     addTransferRoutes(router);
     addReportRoutes(router);
+    addWebGameRoutes(router);
 }
 
 } // namespace server
