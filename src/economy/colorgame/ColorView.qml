@@ -45,6 +45,7 @@ Page {
                 anchors.centerIn: parent
                 width: Math.min(parent.width, parent.height) - 8
                 colors: root.controller.colors
+                pieceAngle: 45
                 // Piece 0 begins at the top, as the bottle's first segment does.
                 rotation: 180 / colors.length
             }
