@@ -21,9 +21,10 @@ protected:
     Player &addPlayer(int day, int coins = 500)
     {
         return world.addPlayer("سارا", [&](DataKeeper &state) {
-            state.dailyMission = {.Timer = QString::fromStdString(wire::formatTime(world.server.clock().localTime())),
-                                  .Day = day,
-                                  .task = {{3}, {4}, {5}, {9}}};
+            state.dailyMission = {
+                .Timer = QString::fromStdString(wire::formatTime(world.server.clock().localTime())),
+                .Day = day,
+                .task = {{3}, {4}, {5}, {9}}};
             state.Profile.coin = coins;
         });
     }
@@ -101,10 +102,12 @@ TEST_F(MissionGamesJourney, TheColourBottleIsWonWithThreeRightShades)
         host.tap("btn_spin");
         world.advance(3100ms);
         const int segment = int(std::fmod(host.waitFor("bottleImage").rotation(), 360) / 45);
-        const QColor shade = host.waitFor("circle_parent").property("colors").toList().value(segment).value<QColor>();
+        const QColor shade =
+            host.waitFor("circle_parent").property("colors").toList().value(segment).value<QColor>();
         for (int i = 0; i < 8; ++i) {
             const QString name = "Btn_color" + QString::number(i);
-            const QColor button = host.waitFor(name).property("modelData").toMap().value("color").value<QColor>();
+            const QColor button =
+                host.waitFor(name).property("modelData").toMap().value("color").value<QColor>();
             if ((button == shade) == right)
                 return host.tap(name);
         }

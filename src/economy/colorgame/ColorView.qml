@@ -73,7 +73,7 @@ Page {
         ProgressBar {
             id: timer
 
-            property real t: 0
+            property real t
 
             objectName: "s_timer_color"
             Layout.fillWidth: true

@@ -19,13 +19,13 @@ Rectangle {
 
     function rub(x: real, y: real) {
         cover.marks.push([x, y])
+        cover.scratched = true
         controller.scratch(x, y)
     }
 
     objectName: "cardManager"
     radius: Theme.largeRadius
     color: Theme.paper
-    clip: true
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 
@@ -61,6 +61,7 @@ Rectangle {
         id: cover
 
         property var marks: []
+        property bool scratched: false
 
         anchors.fill: parent
         renderStrategy: Canvas.Immediate
@@ -74,13 +75,19 @@ Rectangle {
             gradient.addColorStop(0.5, "#8f7fd6")
             gradient.addColorStop(1, "#b3a6ea")
             ctx.fillStyle = gradient
-            ctx.fillRect(0, 0, width, height)
+            ctx.clearRect(0, 0, width, height)
+            ctx.beginPath()
+            ctx.roundedRect(0, 0, width, height, root.radius, root.radius)
+            ctx.fill()
+            ctx.save()
+            ctx.clip()
             ctx.fillStyle = "#33ffffff"
             for (let i = 0; i < 30; ++i) {
                 ctx.beginPath()
                 ctx.arc((i * 97) % width, (i * 53) % height, 6 + i % 5, 0, 2 * Math.PI)
                 ctx.fill()
             }
+            ctx.restore()
             ctx.globalCompositeOperation = "destination-out"
             ctx.fillStyle = "black"
             for (const [x, y] of marks) {
@@ -95,6 +102,7 @@ Rectangle {
 
             function onCovered() {
                 cover.marks = []
+                cover.scratched = false
                 cover.requestPaint()
             }
         }
@@ -102,7 +110,7 @@ Rectangle {
 
     Label {
         anchors.centerIn: parent
-        visible: cover.marks.length === 0
+        visible: !cover.scratched
         value: "انگشتت رو بکش و خراش بده 👆"
         size: 18
         bold: true

@@ -80,17 +80,22 @@ Page {
             }
 
             Picture {
+                id: finger
+
+                property real travel
+
                 objectName: "panelfingger"
+                x: field.width * (0.65 - 0.3 * travel) - width / 2
                 y: parent.height - height
                 name: "👆"
                 size: 44
                 visible: root.controller.hintShown && !root.controller.won
 
-                NumberAnimation on x {
-                    running: parent.visible
+                NumberAnimation on travel {
+                    running: finger.visible
                     loops: Animation.Infinite
-                    from: field.width * 0.7
-                    to: field.width * 0.3 - 44
+                    from: 0
+                    to: 1
                     duration: 1200
                     easing.type: Easing.InOutCubic
                 }

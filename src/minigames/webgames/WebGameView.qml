@@ -32,7 +32,7 @@ Page {
 
         anchors.fill: parent
         anchors.topMargin: 14
-        active: root.open && root.controller.url.toString() !== ""
+        active: root.open && root.controller.hasPage
         source: "WebGameFrame.qml"
         onLoaded: item.controller = root.controller
     }
@@ -47,7 +47,7 @@ Page {
 
         Label {
             Layout.alignment: Qt.AlignHCenter
-            value: root.controller.url.toString() === "" ? "اول یه بازی انتخاب کن" : "داره میاد…"
+            value: !root.controller.hasPage ? "اول یه بازی انتخاب کن" : "داره میاد…"
             color: Theme.muted
         }
     }

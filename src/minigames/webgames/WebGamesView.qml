@@ -6,7 +6,7 @@ import Velqora.Ui
 Page {
     id: root
 
-    required property onlineHtmlGame controller
+    required property OnlineHtmlGame controller
 
     title: "جعبه بازی"
     onBack: controller.leave()

@@ -13,6 +13,7 @@ class CanvasWebView : public core::Controller
     QML_CONTROLLER
     Q_PROPERTY(QString title MEMBER m_title NOTIFY opened)
     Q_PROPERTY(QUrl url READ url NOTIFY opened)
+    Q_PROPERTY(bool hasPage READ hasPage NOTIFY opened)
     Q_PROPERTY(QString baseAddress MEMBER m_base NOTIFY opened)
     Q_PROPERTY(double progress MEMBER m_progress NOTIFY progressChanged)
     Q_PROPERTY(bool loading MEMBER m_loading NOTIFY progressChanged)
@@ -25,6 +26,7 @@ public:
 
     void StartGame(const QString &base, const QString &title, const QString &url);
     QUrl url() const;
+    bool hasPage() const { return !url().isEmpty(); }
 
     /// A fraction from 0 to 1.
     Q_INVOKABLE void OnLoadProgressChanged(double progress);

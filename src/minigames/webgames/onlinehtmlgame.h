@@ -13,7 +13,8 @@ class CanvasWebView;
 class onlineHtmlGame : public core::Controller
 {
     Q_OBJECT
-    QML_CONTROLLER
+    QML_NAMED_ELEMENT(OnlineHtmlGame)
+    QML_UNCREATABLE("Views are handed this object")
     /// Each {title, emoji}.
     Q_PROPERTY(QVariantList games READ games CONSTANT)
 

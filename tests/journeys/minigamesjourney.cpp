@@ -1,0 +1,132 @@
+#include "menu/menucanvastransition.h"
+#include "platform/device/preferences.h"
+#include "support/world.h"
+
+#include <QJSEngine>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace test {
+
+namespace {
+
+class MiniGamesJourney : public testing::Test
+{
+protected:
+    /// What a script yields in the page of a web view, as text.
+    static QString evaluate(QQuickItem &view, const QString &script)
+    {
+        constexpr char pending[] = "\x01";
+        QQmlEngine &engine = *qmlEngine(&view);
+        QObject receiver;
+        receiver.setObjectName(pending);
+        QJSEngine::setObjectOwnership(&receiver, QJSEngine::CppOwnership);
+        const QJSValue collect = engine
+                                     .evaluate("(function (receiver) { return function (value) { "
+                                               "receiver.objectName = String(value) } })")
+                                     .call({engine.newQObject(&receiver)});
+        QMetaObject::invokeMethod(&view, "runJavaScript", Q_ARG(QString, script), Q_ARG(QJSValue, collect));
+        pumpUntil([&] { return receiver.objectName() != pending; }, "the page's answer");
+        return receiver.objectName();
+    }
+
+    /// The hand that beats the computer's, or loses to it.
+    static QString answerTo(Player &player, bool win)
+    {
+        const QStringList hands{"✊", "✋", "✌️"};
+        const int computer = int(hands.indexOf(player.waitFor("cpuHand").property("name").toString()));
+        return "hand" + QString::number((computer + (win ? 1 : 2)) % 3);
+    }
+
+    World world;
+};
+
+TEST_F(MiniGamesJourney, RockPaperScissorsRacesTheClock)
+{
+    Player &host = world.addPlayer("سارا", [](core::DataKeeper &state) { state.Profile.coin = 1; });
+    host.tap("rpsButton");
+    host.shot("rps-start");
+    host.tap("btnstart");
+    EXPECT_EQ(host.profile().coin, 0);
+    world.advance(1s);
+
+    // Each win scores by the streak and buys time, so a quick player keeps going.
+    for (int win = 0; win < 8; ++win) {
+        world.advance(300ms);
+        const QString hand = answerTo(host, true);
+        host.tap(hand);
+        if (win == 0) {
+            // One answer per hand of the computer.
+            host.tap(hand);
+            host.shot("rps-exchange");
+        }
+        world.advance(1400ms);
+    }
+    EXPECT_EQ(host.text("scoreUI"), "امتیاز: 26");
+    const int messages = host.profile().CountMassage;
+
+    while (!host.sees("panellose")) {
+        world.advance(300ms);
+        if (host.sees("panellose"))
+            break;
+        host.tap(answerTo(host, false));
+        world.advance(1400ms);
+    }
+    host.waitForToast("چت دریافت کردی");
+    host.shot("rps-end");
+    EXPECT_EQ(host.text("scorelose"), "26");
+    EXPECT_TRUE(host.sees("recored"));
+    EXPECT_EQ(host.profile().CountMassage, messages + 2);
+    EXPECT_EQ(host.services().preferences.number("bestScore"), 26);
+
+    // The advert's replay is free; leaving drops the game and all its timers.
+    host.tap("videoButton");
+    host.watchAdvert();
+    world.advance(1300ms);
+    EXPECT_TRUE(host.sees("cpuHand"));
+    EXPECT_EQ(host.text("scoreUI"), "امتیاز: 0");
+    host.tap("backButton");
+    host.waitForHome();
+    world.advance(30s);
+    EXPECT_EQ(host.profile().CountMassage, messages + 2);
+
+    host.tap("rpsButton");
+    host.tap("btnstart");
+    host.waitForToast("سکه کافی نداری...برو فروشگاه");
+    EXPECT_TRUE(host.sees("btnstart"));
+}
+
+TEST_F(MiniGamesJourney, EveryWebGameLoadsAndAnswersATap)
+{
+    Player &host = world.addPlayer("سارا");
+    host.tap("webGamesButton");
+    host.shot("web-games");
+
+    for (int game = 0; game < 15; ++game) {
+        host.tap("game" + QString::number(game));
+        QQuickItem &view = host.waitFor("webView");
+        pumpUntil([&] { return !host.sees("loading"); }, "a web game to load");
+        const QString page = evaluate(view, "location.pathname.split('/').pop()");
+        pumpUntil([&] { return evaluate(view, "document.fonts.status") == "loaded"; }, "the fonts");
+        EXPECT_EQ(evaluate(view, "game.state"), "ready") << page.toStdString();
+        host.shot("web-" + page.chopped(5));
+
+        host.tap("webView");
+        pumpUntil([&] { return evaluate(view, "game.state") == "playing"; }, page + " to start");
+        host.tap("backButton");
+        host.waitUntilGone("webView");
+    }
+
+    // The page cannot be taken elsewhere.
+    host.tap("game0");
+    QQuickItem &view = host.waitFor("webView");
+    pumpUntil([&] { return !host.sees("loading"); }, "a web game to load");
+    evaluate(view, "location.href = 'https://example.com/'");
+    world.advance(500ms);
+    EXPECT_THAT(evaluate(view, "location.href").toStdString(),
+                testing::StartsWith(world.server.url().toStdString()));
+}
+
+} // namespace
+
+} // namespace test
