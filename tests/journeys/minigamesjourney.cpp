@@ -1,7 +1,9 @@
 #include "menu/menucanvastransition.h"
+#include "menu/screenids.h"
 #include "platform/device/preferences.h"
 #include "support/world.h"
 
+#include <QDeadlineTimer>
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -28,6 +30,12 @@ protected:
         QMetaObject::invokeMethod(&view, "runJavaScript", Q_ARG(QString, script), Q_ARG(QJSValue, collect));
         pumpUntil([&] { return receiver.objectName() != pending; }, "the page's answer");
         return receiver.objectName();
+    }
+
+    static void waitRealTime(std::chrono::milliseconds span)
+    {
+        const QDeadlineTimer deadline(span);
+        pumpUntil([&] { return deadline.hasExpired(); });
     }
 
     /// The hand that beats the computer's, or loses to it.
@@ -109,6 +117,9 @@ TEST_F(MiniGamesJourney, EveryWebGameLoadsAndAnswersATap)
         const QString page = evaluate(view, "location.pathname.split('/').pop()");
         pumpUntil([&] { return evaluate(view, "document.fonts.status") == "loaded"; }, "the fonts");
         EXPECT_EQ(evaluate(view, "game.state"), "ready") << page.toStdString();
+        // The page draws in real time; its card springs open.
+        pumpUntil([&] { return evaluate(view, "document.getAnimations().length") == "0"; }, "the start card");
+        waitRealTime(300ms);
         host.shot("web-" + page.chopped(5));
 
         host.tap("webView");
@@ -125,6 +136,31 @@ TEST_F(MiniGamesJourney, EveryWebGameLoadsAndAnswersATap)
     world.advance(500ms);
     EXPECT_THAT(evaluate(view, "location.href").toStdString(),
                 testing::StartsWith(world.server.url().toStdString()));
+}
+
+TEST_F(MiniGamesJourney, TheMoreGamesStripDriftsUntilTheFirstTouch)
+{
+    Player &host = world.addPlayer("سارا");
+    host.menu().open(menu::screens::settings);
+    QQuickItem &strip = host.waitFor("moreGameScrollView");
+    const double start = strip.property("contentX").toDouble();
+    world.advance(4s);
+    host.shot("settings-more-games");
+    const double drifted = strip.property("contentX").toDouble();
+    EXPECT_NE(drifted, start);
+
+    host.tap("moreGame0");
+    EXPECT_EQ(world.browser.opened.value(0).toString().toStdString(), world.settings.bazaarDeveloperUrl);
+    const double touched = strip.property("contentX").toDouble();
+    world.advance(4s);
+    EXPECT_EQ(strip.property("contentX").toDouble(), touched);
+
+    // It stays where the player left it, also when the screen opens again.
+    host.tap("backButton");
+    host.waitForHome();
+    host.menu().open(menu::screens::settings);
+    world.advance(4s);
+    EXPECT_EQ(host.waitFor("moreGameScrollView").property("contentX").toDouble(), touched);
 }
 
 } // namespace
