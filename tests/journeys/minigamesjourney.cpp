@@ -7,6 +7,7 @@
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSignalSpy>
 
 namespace test {
 
@@ -14,6 +15,13 @@ namespace {
 
 class MiniGamesJourney : public testing::Test
 {
+public:
+    static void waitRealTime(std::chrono::milliseconds span)
+    {
+        const QDeadlineTimer deadline(span);
+        pumpUntil([&] { return deadline.hasExpired(); });
+    }
+
 protected:
     /// What a script yields in the page of a web view, as text.
     static QString evaluate(QQuickItem &view, const QString &script)
@@ -30,12 +38,6 @@ protected:
         QMetaObject::invokeMethod(&view, "runJavaScript", Q_ARG(QString, script), Q_ARG(QJSValue, collect));
         pumpUntil([&] { return receiver.objectName() != pending; }, "the page's answer");
         return receiver.objectName();
-    }
-
-    static void waitRealTime(std::chrono::milliseconds span)
-    {
-        const QDeadlineTimer deadline(span);
-        pumpUntil([&] { return deadline.hasExpired(); });
     }
 
     /// The hand that beats the computer's, or loses to it.
@@ -128,6 +130,12 @@ TEST_F(MiniGamesJourney, EveryWebGameLoadsAndAnswersATap)
         host.waitUntilGone("webView");
     }
 
+    // Closing before the page has loaded releases the view as well.
+    host.tap("game1");
+    host.waitFor("webView");
+    host.tap("backButton");
+    host.waitUntilGone("webView");
+
     // The page cannot be taken elsewhere.
     host.tap("game0");
     QQuickItem &view = host.waitFor("webView");
@@ -136,6 +144,38 @@ TEST_F(MiniGamesJourney, EveryWebGameLoadsAndAnswersATap)
     world.advance(500ms);
     EXPECT_THAT(evaluate(view, "location.href").toStdString(),
                 testing::StartsWith(world.server.url().toStdString()));
+}
+
+wire::Settings withoutWebGames()
+{
+    wire::Settings settings;
+    settings.webGamesUrl = "http://127.0.0.1:9/";
+    return settings;
+}
+
+TEST(WebGamesJourney, APageThatFailsIsAskedForAgainASecondLater)
+{
+    World world(withoutWebGames());
+    Player &host = world.addPlayer("سارا");
+    host.tap("webGamesButton");
+    host.tap("game0");
+    host.waitFor("webView");
+    QObject *panel = host.waitFor("webGamePanel").property("controller").value<QObject *>();
+    QSignalSpy reloads(panel, SIGNAL(reloadRequested()));
+
+    MiniGamesJourney::waitRealTime(1500ms);
+    EXPECT_EQ(reloads.count(), 0);
+    world.advance(1s);
+    EXPECT_EQ(reloads.count(), 1);
+    MiniGamesJourney::waitRealTime(1500ms);
+    world.advance(1s);
+    EXPECT_EQ(reloads.count(), 2);
+    EXPECT_TRUE(host.sees("loading"));
+
+    host.tap("backButton");
+    host.waitUntilGone("webView");
+    world.advance(3s);
+    EXPECT_EQ(reloads.count(), 2);
 }
 
 TEST_F(MiniGamesJourney, TheMoreGamesStripDriftsUntilTheFirstTouch)

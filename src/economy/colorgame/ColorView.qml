@@ -12,6 +12,7 @@ Page {
 
     title: "بطری رنگی"
     onBack: controller.closepanelColor()
+    onOpenChanged: if (!open) spin.stop()
     onPhaseChanged: {
         if (phase === ColorGame.Answering)
             countdown.restart()

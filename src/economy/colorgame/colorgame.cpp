@@ -100,6 +100,7 @@ void ColorGame::closepanelColor()
 {
     m_countdown.cancel();
     m_visit.cancel();
+    setPhase(Closed);
     close();
 }
 

@@ -27,7 +27,7 @@ class ColorGame : public core::Controller
     Q_PROPERTY(int answerMilliseconds READ answerMilliseconds CONSTANT)
 
 public:
-    enum Phase { Ready, Spinning, Answering, Missed, Won };
+    enum Phase { Ready, Spinning, Answering, Missed, Won, Closed };
     Q_ENUM(Phase)
 
     static constexpr int picksToWin = 3;

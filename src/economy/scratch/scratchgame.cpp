@@ -128,6 +128,11 @@ void ScratchGame::GetNumber(int number)
 
 void ScratchGame::closepanelScratch()
 {
+    // The card takes nothing more while it closes.
+    m_answered = true;
+    m_scratchable = false;
+    m_advertOffered = false;
+    emit changed();
     close();
 }
 

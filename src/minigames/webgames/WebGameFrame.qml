@@ -20,9 +20,12 @@ WebEngineView {
     settings.pluginsEnabled: false
     settings.focusOnNavigationEnabled: true
 
-    onLoadProgressChanged: controller.OnLoadProgressChanged(loadProgress / 100)
+    // A failed load reaches full progress too, with an error page: only a page that came counts as loaded.
+    onLoadProgressChanged: controller.OnLoadProgressChanged(Math.min(loadProgress / 100, 0.99))
     onLoadingChanged: (request) => {
-        if (request.status === WebEngineView.LoadFailedStatus)
+        if (request.status === WebEngineView.LoadSucceededStatus)
+            controller.OnLoadProgressChanged(1)
+        else if (request.status === WebEngineView.LoadFailedStatus)
             controller.loadFailed()
     }
     onNavigationRequested: (request) => {
