@@ -8,7 +8,7 @@ ListView {
 
     required property MoreGamePupUp strip
     // From the start of the strip to its end, as the auto-scroll drives it.
-    property real autoScroll: 0
+    property real autoScroll
 
     implicitHeight: 104
     orientation: ListView.Horizontal
@@ -18,10 +18,13 @@ ListView {
     model: strip.games
     visible: count > 0
 
+    // It waits while the screen is away, and stops for good at the first touch.
     NumberAnimation on autoScroll {
-        running: root.strip.isAutoScroll && root.visible && root.autoScroll < 1
+        running: root.strip.isAutoScroll
+        paused: running && !root.visible
+        from: 0
         to: 1
-        duration: 10000 * (1 - root.autoScroll)
+        duration: 10000
     }
 
     onAutoScrollChanged: {
