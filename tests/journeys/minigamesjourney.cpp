@@ -64,12 +64,12 @@ TEST_F(MiniGamesJourney, RockPaperScissorsRacesTheClock)
     for (int win = 0; win < 8; ++win) {
         world.advance(300ms);
         const QString hand = answerTo(host, true);
+        if (win == 0)
+            host.shot("rps-computer-hand");
         host.tap(hand);
-        if (win == 0) {
-            // One answer per hand of the computer.
+        // One answer per hand of the computer.
+        if (win == 0)
             host.tap(hand);
-            host.shot("rps-exchange");
-        }
         world.advance(1400ms);
     }
     EXPECT_EQ(host.text("scoreUI"), "امتیاز: 26");

@@ -104,12 +104,35 @@ Page {
                 Behavior on y { NumberAnimation { duration: 250; easing.type: Easing.OutQuad } }
             }
 
-            Paragraph {
+            ColumnLayout {
                 anchors.centerIn: parent
                 width: parent.width - 32
                 visible: root.phase === GameControllerpaper.Idle
-                value: "کامپیوتر دستش رو نشون می‌ده، تو سریع دستی رو بزن که ازش می‌بره! هر برد ۲ ثانیه وقت اضافه داره و هر باخت ۳ ثانیه ازت کم می‌کنه. هر ۱۰ امتیاز یه چت جایزه‌ست."
-                horizontalAlignment: Text.AlignHCenter
+                spacing: 20
+
+                Row {
+                    Layout.alignment: Qt.AlignHCenter
+                    spacing: 18
+
+                    Repeater {
+                        model: root.hands
+
+                        Picture {
+                            required property int index
+                            required property string modelData
+
+                            name: modelData
+                            size: 72
+                            rotation: (index - 1) * 12
+                        }
+                    }
+                }
+
+                Paragraph {
+                    Layout.fillWidth: true
+                    value: "کامپیوتر دستش رو نشون می‌ده، تو سریع دستی رو بزن که ازش می‌بره! هر برد ۲ ثانیه وقت اضافه داره و هر باخت ۳ ثانیه ازت کم می‌کنه. هر ۱۰ امتیاز یه چت جایزه‌ست."
+                    horizontalAlignment: Text.AlignHCenter
+                }
             }
         }
 
