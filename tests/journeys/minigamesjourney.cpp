@@ -8,6 +8,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QQuickWindow>
+#include <QTest>
 
 namespace test {
 
@@ -126,6 +128,13 @@ TEST_F(MiniGamesJourney, EveryWebGameLoadsAndAnswersATap)
 
         host.tap("webView");
         pumpUntil([&] { return evaluate(view, "game.state") == "playing"; }, page + " to start");
+        // A stroke and a few taps in play, whose handlers must run without a fault.
+        const QPoint centre = host.reach("webView");
+        host.drag(centre - QPoint(120, 60), centre + QPoint(120, 60));
+        for (const int dx : {-100, 0, 100}) {
+            QTest::mouseClick(&host.window(), Qt::LeftButton, {}, centre + QPoint(dx, 120));
+            waitRealTime(100ms);
+        }
         host.tap("backButton");
         host.waitUntilGone("webView");
     }

@@ -32,6 +32,8 @@ Page {
 
         anchors.fill: parent
         anchors.topMargin: 14
+        // Keys go to the page.
+        focus: true
         active: root.open && root.controller.hasPage
         source: "WebGameFrame.qml"
         onLoaded: item.controller = root.controller
