@@ -95,8 +95,9 @@ TEST_F(MiniGamesJourney, RockPaperScissorsRacesTheClock)
     host.tap("videoButton");
     host.watchAdvert();
     world.advance(1300ms);
-    EXPECT_TRUE(host.sees("cpuHand"));
-    EXPECT_EQ(host.text("scoreUI"), "امتیاز: 0");
+    host.tap(answerTo(host, true));
+    world.advance(1400ms);
+    EXPECT_EQ(host.text("scoreUI"), "امتیاز: 1");
     host.tap("backButton");
     host.waitForHome();
     world.advance(30s);

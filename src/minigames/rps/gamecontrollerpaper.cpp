@@ -230,6 +230,8 @@ void GameControllerpaper::getRewrad()
     if (!isShown() || m_phase != Finished)
         return;
     reset();
+    // The end panel hid the buttons; the new game needs them.
+    m_footerShown = true;
     emit handsChanged();
     startTheGame();
 }
