@@ -7,8 +7,8 @@
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QSignalSpy>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace test {

@@ -190,7 +190,8 @@ TEST_F(MissionGamesJourney, TheCodeIsFoundRowByRow)
             candidates.push_back(digits);
     }
     const QColor green("#10a06e"), yellow("#f2b705");
-    for (int row = 0; row < 5 && !host.seesText("درست حدس زدی"); ++row) {
+    int row = 0;
+    for (; row < 5 && !host.seesText("درست حدس زدی"); ++row) {
         const std::array<int, 5> guess = row == 0 ? std::array{1, 2, 3, 4, 5} : candidates.front();
         host.tap("guessButton");
         // A repeated digit is ignored, and the last one can be taken back.
@@ -224,6 +225,8 @@ TEST_F(MissionGamesJourney, TheCodeIsFoundRowByRow)
     }
     host.waitForToast("درست حدس زدی");
     EXPECT_EQ(progressOf(host, core::MissionId::CodeGame), 1);
+    // Only the fifth row is paid for.
+    EXPECT_EQ(host.profile().coin, row == 5 ? 0 : 2);
     host.waitUntilGone(screens::codeGame);
 }
 
