@@ -136,6 +136,7 @@ Page {
 
                     objectName: "digit" + modelData
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     text: String(modelData)
                     tone: Theme.violet
                     size: 26
@@ -147,6 +148,7 @@ Page {
             Button {
                 objectName: "clearButton"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 2
                 Layout.columnSpan: 2
                 text: "پاک کن"
                 tone: Theme.quiet
@@ -157,6 +159,7 @@ Page {
             Button {
                 objectName: "deleteButton"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 text: "⌫"
                 tone: Theme.quiet
                 onClicked: root.controller.RemoveLastCharacter()
@@ -165,6 +168,7 @@ Page {
             Button {
                 objectName: "btnsubmit"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 2
                 Layout.columnSpan: 2
                 enabled: root.controller.submittable
                 text: "ثبت"
