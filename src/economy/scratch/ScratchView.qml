@@ -31,6 +31,26 @@ Page {
             controller: root.controller
         }
 
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+
+            Label { value: "خراش"; size: 14; color: Theme.muted }
+
+            ProgressBar {
+                objectName: "scratchMeter"
+                Layout.fillWidth: true
+                value: root.controller.scratched / root.controller.limit
+                tone: root.controller.scratchable ? Theme.blue : Theme.pink
+            }
+
+            Chip {
+                value: "تا " + root.controller.limit + "٪"
+                tone: Theme.violet
+                size: 14
+            }
+        }
+
         Button {
             id: advert
 

@@ -69,6 +69,7 @@ void ScratchGame::OnEraseProgress(double share)
 {
     m_digitsShown = true;
     const int percent = scratchedPercent(share);
+    m_percent = percent;
     m_progressText = "درصد خراش : " + QString::number(percent) + "%";
     if (percent >= progressMAX) {
         m_scratchable = false;
@@ -143,6 +144,7 @@ void ScratchGame::OnReset()
     m_scratchable = true;
     m_advertOffered = false;
     m_digitsShown = false;
+    m_percent = 0;
     progressMAX = firstLimit;
     emit covered();
 }

@@ -24,6 +24,9 @@ class ScratchGame : public core::Controller
     Q_PROPERTY(bool advertOffered MEMBER m_advertOffered NOTIFY changed)
     Q_PROPERTY(bool answered MEMBER m_answered NOTIFY changed)
     Q_PROPERTY(QString progressText MEMBER m_progressText NOTIFY changed)
+    /// The scratched share and the share at which scratching stops, in percent.
+    Q_PROPERTY(int scratched MEMBER m_percent NOTIFY changed)
+    Q_PROPERTY(int limit MEMBER progressMAX NOTIFY changed)
     Q_PROPERTY(double cardWidth MEMBER cardWidth CONSTANT)
     Q_PROPERTY(double cardHeight MEMBER cardHeight CONSTANT)
     Q_PROPERTY(double brushRadius MEMBER brushRadius CONSTANT)
@@ -62,6 +65,7 @@ private:
     QVariantList m_digits;
     int numberScartch = 0;
     int progressMAX = 20;
+    int m_percent = 0;
     bool m_digitsShown = false;
     bool m_scratchable = true;
     bool m_advertOffered = false;
