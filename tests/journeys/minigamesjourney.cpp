@@ -63,7 +63,7 @@ TEST_F(MiniGamesJourney, RockPaperScissorsRacesTheClock)
     world.advance(1s);
 
     // Each win scores by the streak and buys time, so a quick player keeps going.
-    for (int win = 0; win < 8; ++win) {
+    for (int win = 0; win < 20; ++win) {
         world.advance(300ms);
         const QString hand = answerTo(host, true);
         if (win == 0)
@@ -74,8 +74,9 @@ TEST_F(MiniGamesJourney, RockPaperScissorsRacesTheClock)
             host.tap(hand);
         world.advance(1400ms);
     }
-    EXPECT_EQ(host.text("scoreUI"), "امتیاز: 26");
+    EXPECT_EQ(host.text("scoreUI"), "امتیاز: 74");
     const int messages = host.profile().CountMassage;
+    const int xp = host.profile().XP;
 
     while (!host.sees("panellose")) {
         world.advance(300ms);
@@ -86,10 +87,15 @@ TEST_F(MiniGamesJourney, RockPaperScissorsRacesTheClock)
     }
     host.waitForToast("چت دریافت کردی");
     host.shot("rps-end");
-    EXPECT_EQ(host.text("scorelose"), "26");
+    EXPECT_EQ(host.text("scorelose"), "74");
     EXPECT_TRUE(host.sees("recored"));
-    EXPECT_EQ(host.profile().CountMassage, messages + 2);
-    EXPECT_EQ(host.services().preferences.number("bestScore"), 26);
+    // Above 70 points the game also brings experience and a point in the cash competition.
+    EXPECT_EQ(host.profile().CountMassage, messages + 7);
+    EXPECT_EQ(host.profile().XP, xp + 1);
+    world.waitFor([&] { return world.server.db().exists("SELECT 1 FROM scores WHERE game = 6"); },
+                  "the point");
+    EXPECT_EQ(world.server.db().value("SELECT score FROM scores WHERE game = 6"), 1);
+    EXPECT_EQ(host.services().preferences.number("bestScore"), 74);
 
     // The advert's replay is free; leaving drops the game and all its timers.
     host.tap("videoButton");
@@ -101,7 +107,7 @@ TEST_F(MiniGamesJourney, RockPaperScissorsRacesTheClock)
     host.tap("backButton");
     host.waitForHome();
     world.advance(30s);
-    EXPECT_EQ(host.profile().CountMassage, messages + 2);
+    EXPECT_EQ(host.profile().CountMassage, messages + 7);
 
     host.tap("rpsButton");
     host.tap("btnstart");
