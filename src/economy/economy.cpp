@@ -6,6 +6,8 @@
 #include "economy/adverts/statusads.h"
 #include "economy/calendar/dailymanager.h"
 #include "economy/cash/cashcontroller.h"
+#include "economy/codegame/codegame.h"
+#include "economy/colorgame/colorgame.h"
 #include "economy/converter/tarazocontroller.h"
 #include "economy/dailymissions/missioncontroller.h"
 #include "economy/missions/missionprogress.h"
@@ -15,6 +17,8 @@
 #include "economy/rewards/coinmanager.h"
 #include "economy/scores/scorebadge.h"
 #include "economy/scores/scoreposter.h"
+#include "economy/scratch/scratchgame.h"
+#include "economy/spinnergame/spinnergame.h"
 #include "economy/store/storemanager.h"
 #include "economy/store/supporterpanel.h"
 #include "economy/vip/vipmanager.h"
@@ -57,6 +61,10 @@ struct Economy::Screens {
     PlusShopController plusShop{services, menu};
     CashController cash{services, menu};
     TarazoController converter{services, menu};
+    ScratchGame scratch{services, menu};
+    ColorGame colorGame{services, menu};
+    SpinnerGame spinnerGame{services, menu};
+    CodeGame codeGame{services, menu};
 };
 
 Economy::Economy(core::Services &services, menu::MenuCanvasTransition &menu)

@@ -22,6 +22,7 @@ void addTransferRoutes(Router &router);
 void addReportRoutes(Router &router);
 void addClanRoutes(Router &router);
 void addPrizeShopRoutes(Router &router);
+void addWebGameRoutes(Router &router);
 
 inline void addAllRoutes(Router &router)
 {
@@ -42,6 +43,7 @@ inline void addAllRoutes(Router &router)
     addReportRoutes(router);
     addClanRoutes(router);
     addPrizeShopRoutes(router);
+    addWebGameRoutes(router);
 }
 
 } // namespace server

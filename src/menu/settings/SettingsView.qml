@@ -69,6 +69,12 @@ Page {
             visible: root.controller.hasDeveloperPage
             spacing: Theme.gap
 
+            MoreGamesStrip {
+                objectName: "moreGameScrollView"
+                Layout.fillWidth: true
+                strip: root.controller.moreGames
+            }
+
             Button {
                 objectName: "moreGamesButton"
                 Layout.fillWidth: true

@@ -100,6 +100,7 @@ void SettingCanvas::onShown()
     m_ports.adverts->HideBannerAd();
     hiddenCounter = 0;
     m_account.clickCancle();
+    m_moreGames.watchTouches(true);
     emit switchesChanged();
 }
 

@@ -3,6 +3,7 @@
 #include "core/account/admins.h"
 #include "core/controller.h"
 #include "menu/settings/accountlink.h"
+#include "menu/settings/moregamepupup.h"
 
 namespace menu {
 
@@ -17,6 +18,7 @@ class SettingCanvas : public core::Controller
     Q_PROPERTY(bool soundEffects READ hasSoundEffects NOTIFY switchesChanged)
     Q_PROPERTY(menu::AccountLink *account READ account CONSTANT)
     Q_PROPERTY(bool hasDeveloperPage READ hasDeveloperPage CONSTANT)
+    Q_PROPERTY(menu::MoreGamePupUp *moreGames READ moreGames CONSTANT)
     Q_PROPERTY(int version READ version CONSTANT)
 
 public:
@@ -25,6 +27,7 @@ public:
     bool hasMusic() const;
     bool hasSoundEffects() const;
     AccountLink *account() { return &m_account; }
+    MoreGamePupUp *moreGames() { return &m_moreGames; }
     bool hasDeveloperPage() const;
     int version() const;
 
@@ -40,11 +43,13 @@ signals:
 
 private:
     void onShown() override;
+    void onHidden() override { m_moreGames.watchTouches(false); }
     platform::Task<> CheckAdmin();
     void openConsole(bool asksPassword);
 
     MenuCanvasTransition &m_menu;
     AccountLink m_account;
+    MoreGamePupUp m_moreGames{m_services};
     core::Admins m_admins;
     int hiddenCounter = 0; ///< Taps on either hidden button.
 };

@@ -1,0 +1,61 @@
+#include "economy/scratch/scratchcard.h"
+
+#include "platform/random.h"
+
+#include <QString>
+#include <cmath>
+
+namespace economy {
+
+QList<int> GenerateSmartRandomNumbers(platform::Random &random)
+{
+    const int base = random.range(100, 1000);
+    const QString baseText = QString::number(base);
+    QList<int> numbers{base};
+    while (numbers.size() < 8) {
+        const int position = random.range(0, 3);
+        int digit = random.range(0, 10);
+        if (position == 2 && digit == 0)
+            digit = 1;
+        QString candidate = baseText;
+        candidate[position] = QChar('0' + digit);
+        const int number = candidate.toInt();
+        if (number >= 100 && number <= 999 && !numbers.contains(number))
+            numbers.append(number);
+    }
+    return numbers;
+}
+
+int scratchedPercent(double share)
+{
+    // The rounding mode is the default, to nearest with ties to even.
+    return int(std::nearbyint(share * 100));
+}
+
+ScratchCover::ScratchCover() : m_cells(columns * rows, false) {}
+
+double ScratchCover::erase(double x, double y)
+{
+    const int reach = int(std::ceil(brushRadius / cell));
+    const int column = int(x / cell);
+    const int row = int(y / cell);
+    for (int r = std::max(0, row - reach); r <= std::min(rows - 1, row + reach); ++r) {
+        for (int c = std::max(0, column - reach); c <= std::min(columns - 1, column + reach); ++c) {
+            const double dx = (c + 0.5) * cell - x;
+            const double dy = (r + 0.5) * cell - y;
+            if (dx * dx + dy * dy > brushRadius * brushRadius || m_cells[r * columns + c])
+                continue;
+            m_cells[r * columns + c] = true;
+            ++m_bare;
+        }
+    }
+    return bareShare();
+}
+
+void ScratchCover::reset()
+{
+    std::fill(m_cells.begin(), m_cells.end(), false);
+    m_bare = 0;
+}
+
+} // namespace economy
