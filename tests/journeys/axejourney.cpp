@@ -1,0 +1,121 @@
+#include "core/clock/serverclock.h"
+#include "core/ports/chathub.h"
+#include "core/ports/ports.h"
+#include "menu/screenids.h"
+#include "support/world.h"
+
+#include <QQuickItem>
+
+namespace test {
+
+namespace {
+
+class AxeJourney : public testing::Test
+{
+protected:
+    Player &addPlayer(const std::function<void(core::DataKeeper &)> &arrange = {})
+    {
+        Player &player = world.addPlayer("سارا", arrange);
+        world.waitFor([&] { return !player.services().clock.NowTime.isEmpty(); }, "the server's time");
+        return player;
+    }
+
+    struct Seen {
+        QString kind;
+        QPointF centre;
+    };
+
+    static std::vector<Seen> targetsSeenBy(Player &player)
+    {
+        std::vector<Seen> seen;
+        for (const QQuickItem *item : player.waitFor("field").childItems()) {
+            const QString kind = item->objectName();
+            if (!kind.isEmpty())
+                seen.push_back({kind, item->mapToScene(item->boundingRect().center())});
+        }
+        return seen;
+    }
+
+    /// Throws where a score target will be when the axe gets there.
+    bool aimAtScoreTarget(Player &player)
+    {
+        const std::vector<Seen> before = targetsSeenBy(player);
+        world.advance(50ms);
+        const std::vector<Seen> after = targetsSeenBy(player);
+        const QQuickItem &field = player.waitFor("field");
+        const QRectF area = field.mapRectToScene(field.boundingRect());
+        for (const Seen &now : after) {
+            const auto was = std::ranges::find_if(before, [&](const Seen &seen) {
+                return seen.kind == now.kind && QLineF(seen.centre, now.centre).length() < 20;
+            });
+            if (now.kind != "score" || was == before.end())
+                continue;
+            const QPointF aim = now.centre + (now.centre - was->centre) * (450.0 / 50);
+            if (area.adjusted(20, area.height() / 3, -20, -20).contains(aim)) {
+                player.tapAt(aim.toPoint());
+                return true;
+            }
+        }
+        return false;
+    }
+
+    World world;
+};
+
+TEST_F(AxeJourney, ARoundPlayedByTapsStandsOnTheAxeBoard)
+{
+    Player &sara = addPlayer();
+    sara.tap("axeButton");
+    sara.waitFor("HelpPanel");
+    sara.shot("axe-help");
+    sara.tap("helpNext");
+    sara.shot("axe-help-targets");
+    sara.tap("helpNext");
+    sara.waitUntilGone("HelpPanel");
+    sara.shot("axe-ready");
+
+    sara.tap("startButton");
+    EXPECT_EQ(sara.profile().coin, 498);
+    int throws = 0;
+    while (sara.text("scoreText/value").toInt() < 3) {
+        ASSERT_LT(throws, 40);
+        if (aimAtScoreTarget(sara)) {
+            ++throws;
+            world.advance(600ms);
+            if (throws == 2)
+                sara.shot("axe-round");
+        }
+        ASSERT_FALSE(sara.sees("loosePanel"));
+    }
+
+    // Taps in the top quarter throw nothing; those into thin air cost an axe each.
+    const QQuickItem &field = sara.waitFor("field");
+    const QRectF area = field.mapRectToScene(field.boundingRect());
+    const auto flying = [&] {
+        const std::vector<Seen> seen = targetsSeenBy(sara);
+        return std::ranges::count(seen, QString("axe"), &Seen::kind);
+    };
+    const auto before = flying();
+    sara.tapAt(QPoint(area.center().x(), area.top() + area.height() * 0.2));
+    world.advance(20ms);
+    EXPECT_LE(flying(), before);
+    while (!sara.sees("loosePanel")) {
+        sara.tapAt(QPoint(area.center().x(), area.top() + area.height() * 0.27));
+        world.advance(1200ms);
+    }
+    sara.shot("axe-lost");
+    const int score = sara.text("scoreLoseText/value").toInt();
+    EXPECT_GE(score, 3);
+    EXPECT_EQ(sara.profile().bestScoreAxeGame, score);
+
+    sara.tap("submitButton");
+    sara.waitFor("startButton");
+    sara.tap("leaderboardButton");
+    EXPECT_EQ(sara.text("RowMe/score").toInt(), score);
+    EXPECT_EQ(sara.text("rank1/name"), "سارا");
+    sara.shot("axe-board");
+}
+
+} // namespace
+
+} // namespace test
