@@ -3,6 +3,7 @@
 #include "core/ports/ports.h"
 #include "menu/screenids.h"
 #include "support/world.h"
+#include "tournaments/axe/endlesscontroller.h"
 
 #include <QQuickItem>
 
@@ -27,12 +28,13 @@ protected:
 
     static std::vector<Seen> targetsSeenBy(Player &player)
     {
+        QQuickItem &field = player.waitFor("field");
+        const double unit = field.property("unit").toDouble();
+        const auto &axeGame = *qobject_cast<tournaments::axe::EndlessController *>(
+            player.find(menu::screens::axeGame)->property("controller").value<QObject *>());
         std::vector<Seen> seen;
-        for (const QQuickItem *item : player.waitFor("field").childItems()) {
-            const QString kind = item->objectName();
-            if (!kind.isEmpty())
-                seen.push_back({kind, item->mapToScene(item->boundingRect().center())});
-        }
+        for (const tournaments::axe::AxeSprite &sprite : axeGame.frame())
+            seen.push_back({sprite.kind, field.mapToScene(QPointF(sprite.x, sprite.y) * unit)});
         return seen;
     }
 
@@ -82,8 +84,10 @@ TEST_F(AxeJourney, ARoundPlayedByTapsStandsOnTheAxeBoard)
         if (aimAtScoreTarget(sara)) {
             ++throws;
             world.advance(600ms);
-            if (throws == 2)
+            if (throws == 2) {
+                world.advance(1s);
                 sara.shot("axe-round");
+            }
         }
         ASSERT_FALSE(sara.sees("loosePanel"));
     }

@@ -12,30 +12,42 @@ Item {
     NumberAnimation on progress { from: 0; to: 1; duration: root.kind === "wall" ? 900 : 600 }
     onProgressChanged: if (progress === 1) destroy()
 
-    Picture {
-        visible: root.kind === "target"
-        anchors.centerIn: parent
-        name: "axe/burst"
-        size: root.unit * 1.6
-        scale: 0.3 + root.progress
-        opacity: 1 - root.progress
+    Repeater {
+        model: root.kind === "target" ? 1 : 0
+
+        Picture {
+            x: -width / 2
+            y: -height / 2
+            name: "axe/burst"
+            size: root.unit * 1.6
+            scale: 0.3 + root.progress
+            opacity: 1 - root.progress
+        }
     }
 
-    Picture {
-        visible: root.kind === "wall"
-        anchors.centerIn: parent
-        name: "axe/crack"
-        size: root.unit * 1.2
-        opacity: 1 - root.progress * root.progress
+    Repeater {
+        model: root.kind === "wall" ? 1 : 0
+
+        Picture {
+            x: -width / 2
+            y: -height / 2
+            name: "axe/crack"
+            size: root.unit * 1.2
+            opacity: 1 - root.progress * root.progress
+        }
     }
 
-    Picture {
-        visible: root.kind === "wall" || root.kind === "mouse"
-        anchors.centerIn: parent
-        name: "axe/puff"
-        size: root.unit * (root.kind === "mouse" ? 1.8 : 1)
-        scale: 0.4 + root.progress
-        opacity: 0.9 * (1 - root.progress)
+    Repeater {
+        model: root.kind === "wall" || root.kind === "mouse" ? 1 : 0
+
+        Picture {
+            x: -width / 2
+            y: -height / 2
+            name: "axe/puff"
+            size: root.unit * (root.kind === "mouse" ? 1.8 : 1)
+            scale: 0.4 + root.progress
+            opacity: 0.9 * (1 - root.progress)
+        }
     }
 
     Repeater {

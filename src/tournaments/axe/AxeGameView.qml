@@ -155,11 +155,7 @@ Page {
             onPressed: mouse => root.controller.throwAt(mouse.x / field.unit, mouse.y / field.unit)
         }
 
-        Repeater {
-            model: root.controller.sprites
-
-            AxeSprite { unit: field.unit }
-        }
+        AxeScene { anchors.fill: parent; controller: root.controller; unit: field.unit }
     }
 
     ColumnLayout {

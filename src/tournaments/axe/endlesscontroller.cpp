@@ -34,6 +34,9 @@ constexpr int axeLayer = 20;
 constexpr double targetSize = 1.6;
 constexpr double axeSize = 0.95;
 constexpr double axeFlightSize = 1.1;
+constexpr double stumpShare = 0.8;
+/// A stuck axe shows its handle below the point that its blade went into.
+constexpr double handleDrop = 0.3;
 
 } // namespace
 
@@ -248,7 +251,7 @@ void EndlessController::present()
                          .picture = shatter.burst ? QStringLiteral("axe/stump") : look,
                          .x = shatter.position.x,
                          .y = shatter.position.y,
-                         .size = kind.radius * targetSize * (shatter.burst ? 0.6 : 1),
+                         .size = kind.radius * targetSize * (shatter.burst ? stumpShare : 1),
                          .layer = 1};
         sprites.push_back(sprite);
         if (shatter.burst && shatter.iconShown && !kind.icon.isEmpty()) {
@@ -279,7 +282,7 @@ void EndlessController::present()
                            .kind = "axe",
                            .picture = axe.rage ? "axe/axe_rage" : "axe/axe",
                            .x = axe.position.x,
-                           .y = axe.position.y,
+                           .y = axe.position.y + (flying ? 0 : axeSize * handleDrop),
                            .size = flying ? axeFlightSize : axeSize,
                            .scale = std::pow(axe.scale, 0.6),
                            .opacity = axe.removeIn >= 0 ? std::clamp(axe.removeIn, 0.0, 1.0) : 1.0,
@@ -287,7 +290,8 @@ void EndlessController::present()
                            .layer = axeLayer + (flying ? 1 : 0)});
     }
     std::ranges::sort(sprites, {}, &AxeSprite::key);
-    m_sprites.update(sprites);
+    m_frame = std::move(sprites);
+    emit framed();
 
     const std::tuple shown{score(), best(), coins(), axes(), isRage(), seconds()};
     if (std::exchange(m_shown, shown) != shown)

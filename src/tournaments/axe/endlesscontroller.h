@@ -3,6 +3,7 @@
 #include "core/clock/countdown.h"
 #include "core/controller.h"
 #include "platform/async/fixedstep.h"
+#include "platform/models/listmodel.h"
 #include "tournaments/axe/axegame.h"
 #include "tournaments/axe/axesprites.h"
 
@@ -34,7 +35,6 @@ class EndlessController : public core::Controller
     QML_CONTROLLER
     Q_PROPERTY(Phase phase READ phase NOTIFY changed)
     Q_PROPERTY(core::Countdown *countdown READ countdown CONSTANT)
-    Q_PROPERTY(platform::RowModel *sprites READ sprites CONSTANT)
     Q_PROPERTY(platform::RowModel *kinds READ kinds CONSTANT)
     Q_PROPERTY(double fieldWidth READ fieldWidth CONSTANT)
     Q_PROPERTY(int score READ score NOTIFY changed)
@@ -60,7 +60,8 @@ public:
 
     Phase phase() const { return m_phase; }
     core::Countdown *countdown() { return &m_countdown; }
-    platform::RowModel *sprites() { return &m_sprites; }
+    /// What the field shows now, in the order in which it was made.
+    const std::vector<AxeSprite> &frame() const { return m_frame; }
     platform::RowModel *kinds() { return &m_kinds; }
     double fieldWidth() const { return AxeGame::fieldWidth; }
     int score() const { return m_game.round.Score; }
@@ -86,6 +87,7 @@ public:
 signals:
     void changed();
     void ticked();
+    void framed();
     void scored(int points, double x, double y);
     void effect(const QString &kind, double x, double y);
     void picked(const QString &picture, double x, double y);
@@ -109,7 +111,7 @@ private:
     AxeGame m_game;
     core::Countdown m_countdown;
     platform::FixedStep m_frames;
-    AxeSprites m_sprites;
+    std::vector<AxeSprite> m_frame;
     platform::ListModel<KindRow> m_kinds;
     Phase m_phase = Opening;
     QString m_date;
