@@ -26,7 +26,7 @@ TEST(Screens, TheAxeGameKeepsUpWhenItIsBusiest)
         world.addPlayer("سارا", [](core::DataKeeper &state) { state.Profile.bestScoreAxeGame = 10; });
     world.waitFor([&] { return !sara.services().clock.NowTime.isEmpty(); });
     sara.tap("axeButton");
-    sara.tap("startButton");
+    sara.tap("axeStartButton");
     auto &axeGame = *qobject_cast<tournaments::axe::EndlessController *>(
         sara.find(menu::screens::axeGame)->property("controller").value<QObject *>());
     const QQuickItem &field = sara.waitFor("field");

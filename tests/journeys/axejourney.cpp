@@ -1,4 +1,5 @@
 #include "core/clock/serverclock.h"
+#include "core/notices/messages.h"
 #include "core/ports/chathub.h"
 #include "core/ports/ports.h"
 #include "menu/screenids.h"
@@ -76,7 +77,7 @@ TEST_F(AxeJourney, ARoundPlayedByTapsStandsOnTheAxeBoard)
     sara.waitUntilGone("HelpPanel");
     sara.shot("axe-ready");
 
-    sara.tap("startButton");
+    sara.tap("axeStartButton");
     EXPECT_EQ(sara.profile().coin, 498);
     int throws = 0;
     while (sara.text("scoreText/value").toInt() < 3) {
@@ -113,11 +114,66 @@ TEST_F(AxeJourney, ARoundPlayedByTapsStandsOnTheAxeBoard)
     EXPECT_EQ(sara.profile().bestScoreAxeGame, score);
 
     sara.tap("submitButton");
-    sara.waitFor("startButton");
+    sara.waitFor("axeStartButton");
     sara.tap("leaderboardButton");
     EXPECT_EQ(sara.text("RowMe/score").toInt(), score);
     EXPECT_EQ(sara.text("rank1/name"), "سارا");
     sara.shot("axe-board");
+}
+
+TEST_F(AxeJourney, ALeftRoundIsForfeitAndARoundNeedsTwoCoins)
+{
+    Player &sara = addPlayer([&](core::DataKeeper &state) {
+        state.Profile.coin = 5;
+        state.Profile.bestScoreAxeGame = 40;
+        state.Profile.TypeBooster = 24;
+        state.TimeBooster = QString::fromStdString(wire::formatTime(world.server.clock().localTime()));
+    });
+    const auto scoreOnce = [&] {
+        sara.tap("axeStartButton");
+        while (sara.text("scoreText/value").toInt() == 0) {
+            if (aimAtScoreTarget(sara))
+                world.advance(600ms);
+        }
+        return sara.text("scoreText/value").toInt();
+    };
+    sara.tap("axeButton");
+    EXPECT_FALSE(sara.sees("HelpPanel"));
+    scoreOnce();
+
+    // Leaving takes the round with it: nothing is posted, and the next opening starts afresh.
+    sara.tap(QString(menu::screens::axeGame) + "/backButton");
+    sara.waitUntilGone(menu::screens::axeGame);
+    sara.tap("axeButton");
+    sara.waitFor("axeStartButton");
+    EXPECT_EQ(sara.text("scoreText/value"), "0");
+    EXPECT_EQ(sara.profile().coin, 3);
+
+    const int score = scoreOnce();
+    const QQuickItem &field = sara.waitFor("field");
+    const QRectF area = field.mapRectToScene(field.boundingRect());
+    while (!sara.sees("loosePanel")) {
+        sara.tapAt(QPoint(area.center().x(), area.top() + area.height() * 0.27));
+        world.advance(1200ms);
+    }
+    EXPECT_EQ(sara.text("scoreLoseText/value").toInt(), 2 * score);
+    EXPECT_EQ(sara.profile().bestScoreAxeGame, 40);
+    sara.tap("submitButton");
+    world.waitFor([&] { return world.server.db().value("SELECT count(*) FROM scores WHERE game = 2") == 1; });
+    EXPECT_EQ(world.server.db().value("SELECT score FROM scores WHERE game = 2"), 2 * score);
+
+    sara.tap("axeStartButton");
+    sara.waitForToast("سکه کافی نداری");
+    sara.waitFor(menu::screens::offers);
+    EXPECT_EQ(sara.profile().coin, 1);
+
+    world.server.stop();
+    sara.tap(QString(menu::screens::offers) + "/closeButton");
+    sara.tap(QString(menu::screens::axeGame) + "/backButton");
+    sara.waitUntilGone(menu::screens::axeGame);
+    sara.tap("axeButton");
+    sara.waitForToast(core::messages::waitForConnection);
+    sara.waitUntilGone(menu::screens::axeGame);
 }
 
 } // namespace

@@ -272,7 +272,7 @@ Page {
         }
 
         Button {
-            objectName: "startButton"
+            objectName: "axeStartButton"
             Layout.fillWidth: true
             implicitHeight: 72
             text: "شروع با " + root.controller.price + " سکه"

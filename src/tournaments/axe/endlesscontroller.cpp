@@ -78,6 +78,7 @@ void EndlessController::onHidden()
     resetSpawner();
     m_countdown.stop();
     m_phase = Opening;
+    emit changed();
     m_services.sync.SendRequestOnQuit();
     if (m_services.random.value() <= interstitialChance)
         m_ports.adverts->ShowInterstitialAd();
