@@ -219,7 +219,6 @@ platform::Task<> EndlessController::InsertLeaderboardaxe(int score)
 void EndlessController::closePanelaxeGame()
 {
     m_game.round.checkLoose = true;
-    m_services.audio.PlayButton();
     close();
 }
 
