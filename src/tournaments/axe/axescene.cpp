@@ -27,8 +27,9 @@ struct SpriteNode {
     QSGImageNode *image = nullptr;
 };
 
-/// Owns the textures, which must go on the thread that draws.
-class SceneNode : public QSGNode
+/// Owns the textures, which must go on the thread that draws. A transform node, though it never moves:
+/// under a plain node the software renderer loses the item's place.
+class SceneNode : public QSGTransformNode
 {
 public:
     QSGTexture *texture(QQuickWindow &window, const QString &picture, int pixels)
