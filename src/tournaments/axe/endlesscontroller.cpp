@@ -28,10 +28,13 @@ namespace {
 constexpr auto openingDelay = 10ms;
 constexpr int pointsPerReward = 200;
 constexpr double interstitialChance = 0.4;
-constexpr int axeLayer = 20;
+// Bottom to top.
+enum Layer { targetLayer = 1, iconLayer, pieceLayer, axeLayer, flyingAxeLayer };
 
-// Field units are the width of the screen over this many; the views draw a sprite of size 1 this big.
+// In field units, or for a target in its radius.
 constexpr double targetSize = 1.6;
+constexpr double iconSize = 0.9;
+constexpr double pieceSize = 1.2;
 constexpr double axeSize = 0.95;
 constexpr double axeFlightSize = 1.1;
 constexpr double stumpShare = 0.8;
@@ -252,13 +255,13 @@ void EndlessController::present()
                          .x = shatter.position.x,
                          .y = shatter.position.y,
                          .size = kind.radius * targetSize * (shatter.burst ? stumpShare : 1),
-                         .layer = 1};
+                         .layer = targetLayer};
         sprites.push_back(sprite);
         if (shatter.burst && shatter.iconShown && !kind.icon.isEmpty()) {
             sprite.key += 1;
             sprite.picture = kind.icon;
-            sprite.size = kind.radius * 0.9;
-            sprite.layer = 2;
+            sprite.size = kind.radius * iconSize;
+            sprite.layer = iconLayer;
             sprites.push_back(sprite);
         }
     }
@@ -270,11 +273,11 @@ void EndlessController::present()
              .picture = QStringLiteral("axe/piece%1%2").arg(piece.danger ? "_danger" : "").arg(piece.corner),
              .x = piece.position.x,
              .y = piece.position.y,
-             .size = 1.5,
+             .size = pieceSize,
              .scale = (AxeGame::targetDepth + 1) / distance,
              .opacity = std::clamp(AxeGame::pieceLife - piece.age, 0.0, 1.0),
              .turn = piece.turn,
-             .layer = 10});
+             .layer = pieceLayer});
     }
     for (const Axe &axe : m_game.axes()) {
         const bool flying = axe.state == Axe::State::Flying;
@@ -287,7 +290,7 @@ void EndlessController::present()
                            .scale = std::pow(axe.scale, 0.6),
                            .opacity = axe.removeIn >= 0 ? std::clamp(axe.removeIn, 0.0, 1.0) : 1.0,
                            .tilt = axe.tilt,
-                           .layer = axeLayer + (flying ? 1 : 0)});
+                           .layer = flying ? flyingAxeLayer : axeLayer});
     }
     std::ranges::sort(sprites, {}, &AxeSprite::key);
     m_frame = std::move(sprites);
