@@ -1,7 +1,12 @@
+#include "core/clock/serverclock.h"
 #include "figures.h"
 #include "menu/screenids.h"
 #include "platform/stage/stage.h"
 #include "support/world.h"
+#include "tournaments/axe/endlesscontroller.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
 
 #include <QCoreApplication>
 
@@ -40,6 +45,52 @@ TEST(Screens, OpenQuicklyAndLeaveNothingBehind)
     report(slowestName.c_str(), slowest, 50, "ms");
     report("Memory growth from the 2nd to the 20th round of every screen",
            100 * (memory.back() - memory[1]) / memory[1], 5, "%");
+}
+
+TEST(Screens, TheAxeGameKeepsUpWhenItIsBusiest)
+{
+    using namespace std::chrono_literals;
+    test::World world;
+    test::Player &sara =
+        world.addPlayer("سارا", [](core::DataKeeper &state) { state.Profile.bestScoreAxeGame = 10; });
+    world.waitFor([&] { return !sara.services().clock.NowTime.isEmpty(); });
+    sara.tap("axeButton");
+    sara.tap("axeStartButton");
+    auto &axeGame = *qobject_cast<tournaments::axe::EndlessController *>(
+        sara.find(menu::screens::axeGame)->property("controller").value<QObject *>());
+    const QQuickItem &field = sara.waitFor("field");
+    const QRectF area = field.mapRectToScene(field.boundingRect());
+
+    // Drawing is the render loop's, from synchronising the scene to the end of rendering it.
+    double drawing = 0;
+    std::chrono::steady_clock::time_point drawStart;
+    QQuickWindow &window = sara.window();
+    QObject::connect(&window, &QQuickWindow::beforeSynchronizing,
+                     [&] { drawStart = std::chrono::steady_clock::now(); });
+    QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
+        drawing +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawStart).count();
+    });
+
+    // A tap every other frame, which no thumb keeps up, in a round that never runs out of axes or time.
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> across(area.left() + 10, area.right() - 10);
+    std::uniform_real_distribution<double> down(area.top() + area.height() * 0.3, area.bottom() - 10);
+    std::vector<double> frames;
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        axeGame.game().round.AxeCounter = 3;
+        axeGame.game().round.TimeCounter = axeGame.game().round.MaxTime;
+        drawing = 0;
+        const double total = millisecondsOf([&] {
+            if (frame % 2 == 0)
+                sara.tapAt(QPointF(across(random), down(random)).toPoint());
+            world.advance(16ms);
+        });
+        if (frame > 5 * 60)
+            frames.push_back(total - drawing);
+    }
+    EXPECT_GT(axeGame.game().axes().size(), 40u);
+    report("Main thread's work per frame in the busiest axe game, p99", percentile(frames, 0.99), 4, "ms");
 }
 
 } // namespace bench

@@ -1,5 +1,6 @@
 #include "tournaments/tournaments.h"
 
+#include "tournaments/axe/endlesscontroller.h"
 #include "tournaments/boarddates.h"
 #include "tournaments/inventory/inventorypanel.h"
 #include "tournaments/inventory/salepanel.h"
@@ -22,6 +23,7 @@ struct Tournaments::Screens {
     LevelPanel level{services, menu, inventory};
     TornomentManager tournament{services, menu, table, dates, level, inventory};
     Leaderboardmanager leaderboards{services, menu, table, dates};
+    axe::EndlessController axeGame{services, menu, dates};
 };
 
 Tournaments::Tournaments(core::Services &services, menu::MenuCanvasTransition &menu,

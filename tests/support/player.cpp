@@ -143,6 +143,12 @@ void Player::tap(const QString &name)
     QCoreApplication::processEvents();
 }
 
+void Player::tapAt(QPoint point)
+{
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, point);
+    QCoreApplication::processEvents();
+}
+
 void Player::hold(const QString &name, Duration duration)
 {
     const QPoint point = reach(name);

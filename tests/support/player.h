@@ -58,6 +58,8 @@ public:
     /// Waits until the control is enabled and at rest, scrolls to it if need be, and yields its centre.
     QPoint reach(const QString &name);
     void tap(const QString &name);
+    /// A tap at a point of the window, at once: for what moves and so is never at rest.
+    void tapAt(QPoint point);
     void hold(const QString &name, platform::Duration duration);
     void drag(QPoint from, QPoint to, platform::Duration duration = platform::Duration(200));
     void press(Qt::Key key);

@@ -58,7 +58,7 @@ GridLayout {
         implicitHeight: root.tileHeight
         text: "تبر"
         note: "به " + root.home.scoreTeaser + " می‌رسی؟"
-        picture: "🪓"
+        picture: "axe/icon_axe"
         tone: Theme.violet
         onClicked: root.home.doors.open(Doors.AxeGame)
     }
