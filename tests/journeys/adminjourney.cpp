@@ -161,7 +161,7 @@ TEST_F(AdminJourney, TransfersAreApprovedAndTheirSendersBannedAndFreed)
     Player &mina = addAdministrator();
     mina.tap("transfersButton");
     EXPECT_EQ(mina.text("transfer0/amountText"), "120 " + QString("🪙"));
-    EXPECT_TRUE(mina.sees("transfer1") && mina.find("transfer1")->property("invitation").toBool());
+    EXPECT_TRUE(mina.waitFor("transfer1").property("invitation").toBool());
     mina.shot("admin-transfers");
     mina.tap("transfer0/approveButton");
     mina.waitForToast("رکورد ثبت شد");
