@@ -1,9 +1,11 @@
+#include "core/adverts/nativeadlistitem.h"
 #include "core/clock/serverclock.h"
 #include "core/missions/missiontable.h"
 #include "economy/adverts/admanager.h"
 #include "economy/adverts/adscontrollers.h"
 #include "menu/progression/progressionrules.h"
 #include "platform/random.h"
+#include "platform/stage/stage.h"
 #include "support/restclient.h"
 #include "support/world.h"
 
@@ -30,12 +32,17 @@ struct LoggingNetwork : platform::AdvertNetwork {
     bool isReady(AdFormat format) const override { return ready.contains(word("", format)); }
     void show(AdFormat format) override { log << word("!", format); }
     void hideBanner() override {}
-    platform::Task<std::optional<platform::NativeAd>> loadNative() override { co_return std::nullopt; }
+    platform::Task<std::optional<platform::NativeAd>> loadNative() override
+    {
+        log << QString(name) + "+n";
+        return native.task();
+    }
     void recordClick(const platform::NativeAd &) override {}
 
     QChar name;
     QStringList &log;
     const QString &ready;
+    platform::Promise<std::optional<platform::NativeAd>> native;
 };
 
 struct AdvertChoice : testing::Test {
@@ -142,6 +149,31 @@ TEST_F(AdvertChoice, RewardedAdvertsFollowTheDrawAndPayOnce)
     manager.ShowInterstitialAd();
     emit a.rewarded();
     EXPECT_EQ(payouts, 1);
+}
+
+TEST_F(AdvertChoice, ANativeAdvertThatArrivesLateIsShownNextTime)
+{
+    core::Adverts *const adverts = std::exchange(services.ports.adverts, &manager);
+    core::NativeAdListItem slot(services, "scores");
+    const auto showScreen = [&] { emit services.stage.screenShown("scores"); };
+    const auto hideScreen = [&] { emit services.stage.screenHidden("scores"); };
+
+    log.clear();
+    showScreen();
+    hideScreen();
+    a.native.resolve(platform::NativeAd{.headline = " x ", .description = "ab"});
+    EXPECT_TRUE(slot.isLoaded());
+    showScreen();
+    EXPECT_EQ(log.join(' '), "A+n");
+    EXPECT_FALSE(slot.hasHeadline() || slot.hasDescription());
+    hideScreen();
+    EXPECT_FALSE(slot.isLoaded());
+
+    a.native = {};
+    a.native.resolve(platform::NativeAd{.headline = "xy", .description = " abc "});
+    showScreen();
+    EXPECT_TRUE(slot.hasHeadline() && slot.hasDescription());
+    services.ports.adverts = adverts;
 }
 
 TEST(ProgressionRules, LevelsAndVipDays)
