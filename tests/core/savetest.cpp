@@ -7,7 +7,13 @@
 #include "wire/crypto.h"
 #include "wire/settings.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <random>
 
 namespace core {
 
@@ -70,6 +76,50 @@ TEST_F(SaveFile, AnUnreadableOneCountsAsAbsentButIsKept)
     EXPECT_FALSE(save.profile.hasData);
     save.Save();
     EXPECT_EQ(platform::readFile(path + ".unreadable"), "AAAA");
+}
+
+// A child that saves as fast as it can, until it is killed; VELQORA_SAVE_KILLS sets how many kills.
+TEST_F(SaveFile, AGameKilledAtAnyMomentLeavesASaveThatLoads)
+{
+    if (const QString child = qEnvironmentVariable("VELQORA_SAVING_INTO"); !child.isEmpty()) {
+        SaveSystem save(child, settings);
+        save.gameData.CustomQuestions.clear();
+        for (int question = 0; question < 3000; ++question)
+            save.gameData.CustomQuestions.append(
+                {"سوال شماره " + QString::number(question), question % 2 == 0, true});
+        for (int round = 1;; ++round) {
+            save.profile.coin = round;
+            save.Save();
+        }
+    }
+
+    std::mt19937 random(2024);
+    bool ok = false;
+    const int kills = qEnvironmentVariableIntValue("VELQORA_SAVE_KILLS", &ok);
+    int lastCoins = 0;
+    for (int kill = 0; kill < (ok ? kills : 12); ++kill) {
+        QProcess saver;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VELQORA_SAVING_INTO", directory.path());
+        saver.setProcessEnvironment(environment);
+        saver.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=SaveFile.AGameKilledAtAnyMomentLeavesASaveThatLoads"});
+        ASSERT_TRUE(saver.waitForStarted());
+        // Real time: what is killed is a real process writing a real file.
+        QThread::msleep(std::uniform_int_distribution(60, 260)(random));
+        saver.kill();
+        saver.waitForFinished();
+
+        const SaveSystem loaded(directory.path(), settings);
+        if (!QFile::exists(path))
+            continue;
+        ASSERT_TRUE(loaded.profile.hasData || loaded.profile.coin > 0) << "after kill " << kill;
+        EXPECT_EQ(loaded.gameData.CustomQuestions.size(), 3000) << "after kill " << kill;
+        EXPECT_GE(loaded.profile.coin, 1);
+        lastCoins = loaded.profile.coin;
+        EXPECT_FALSE(QFile::exists(path + ".unreadable")) << "after kill " << kill;
+    }
+    EXPECT_GT(lastCoins, 0) << "no save was ever written";
 }
 
 TEST(DeviceBinding, ComparesModelBrandAndDevice)
