@@ -74,10 +74,14 @@ TEST_F(ShooterJourney, PlaysARunAndKeepsWhatItBought)
     sara.shot("shooter-characters");
     sara.tap("selectButon");
     sara.waitFor("playButton");
+    sara.tap("settingButton");
+    sara.tap("soundButton");
+    sara.shot("shooter-settings");
 
     sara.restart();
     sara.tap("shooterButton");
     EXPECT_EQ(gameOf(sara).character(), "shooter/character1");
+    EXPECT_TRUE(gameOf(sara).muted());
     sara.tap("upgradeButton");
     EXPECT_EQ(sara.text("shootingSpeed/levelText"), "سطح 2");
     EXPECT_EQ(sara.services().preferences.number("FROG"), 1);

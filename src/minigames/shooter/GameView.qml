@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Velqora.Minigames
 import Velqora.Ui
 
@@ -45,22 +44,33 @@ Page {
         anchors.fill: parent
         visible: root.playing || root.controller.ended
 
-        Column {
+        Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 14
-            opacity: 0.92
+            y: 6
+            width: Math.max(96, score.implicitWidth + 36)
+            height: 66
+            radius: Theme.radius
+            color: "#e62c1a6b"
+            border.color: Theme.outline
 
-            Label { anchors.horizontalCenter: parent.horizontalCenter; value: "امتیاز"; size: 13; color: Theme.muted }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 4
+                value: "امتیاز"
+                size: 12
+                color: Theme.muted
+            }
 
             Title {
                 id: score
 
                 objectName: "scoreText"
                 anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 2
                 value: root.controller.score
-                size: 40
-                style: Text.Outline
-                styleColor: "#66150b38"
+                size: 34
+                color: Theme.gold.top
             }
         }
 

@@ -39,7 +39,8 @@ Item {
             x: px * field.width - width / 2
             y: py * field.height - height / 2
             source: Kit.picture(field.itemPictures[look])
-            sourceSize: Qt.size(96, 96)
+            sourceSize.width: 96
+            sourceSize.height: 96
             transform: Scale { origin.x: width / 2; xScale: Math.cos(phase * 2 * Math.PI) }
         }
     }
@@ -61,7 +62,8 @@ Item {
             y: py * field.height - height / 2
             rotation: turn
             source: Kit.picture("shooter/bullet")
-            sourceSize: Qt.size(24, 48)
+            sourceSize.width: 24
+            sourceSize.height: 48
         }
     }
 
@@ -85,7 +87,8 @@ Item {
             Image {
                 anchors.fill: parent
                 source: Kit.picture("shooter/ball" + parent.look)
-                sourceSize: Qt.size(160, 160)
+                sourceSize.width: 160
+                sourceSize.height: 160
             }
 
             Title {
@@ -147,7 +150,8 @@ Item {
             rotation: turn + phase * 40
             opacity: 1 - phase * phase
             source: Kit.picture("shooter/burst")
-            sourceSize: Qt.size(128, 128)
+            sourceSize.width: 128
+            sourceSize.height: 128
         }
     }
 }

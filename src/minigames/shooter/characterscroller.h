@@ -15,7 +15,7 @@ class CharacterScroller : public core::Controller
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Views are handed this object")
-    Q_PROPERTY(SpriteModel *characters READ characters CONSTANT)
+    Q_PROPERTY(minigames::SpriteModel *characters READ characters CONSTANT)
     Q_PROPERTY(int coins READ coins NOTIFY changed)
     Q_PROPERTY(int current READ current NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)

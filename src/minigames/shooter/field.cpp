@@ -258,27 +258,29 @@ void GameManagerdrenvo::increaseFallingSpeed()
     }
 }
 
+namespace {
+
+/// The limit is tested before the step, which may carry the cannon past it.
+float dragged(float position, float from, float to, float low, float high)
+{
+    const float distance = std::abs(to - from);
+    if (to < from)
+        return position > low ? position - distance : position;
+    return position < high ? position + distance : position;
+}
+
+} // namespace
+
 void GameManagerdrenvo::movePlayer()
 {
     PlayerControllerdrenvo &player = m_player;
     if (m_state != GameState::Playing || !player.held || !player.allowMove)
         return;
-    // The limit is tested before the step, which may carry the cannon past it.
     const Vec p = player.pointer;
-    const float dx = std::abs(p.x - player.firstPos.x);
-    if (p.x < player.firstPos.x) {
-        if (player.position.x > player.limitLeft)
-            player.position.x -= dx;
-    } else if (player.position.x < player.limitRight) {
-        player.position.x += dx;
-    }
-    const float dy = std::abs(p.y - player.firstPos.y);
-    if (p.y < player.firstPos.y) {
-        if (player.position.y > m_settings.limitBottom)
-            player.position.y -= dy;
-    } else if (player.position.y < m_settings.limitTop) {
-        player.position.y += dy;
-    }
+    player.position.x =
+        dragged(player.position.x, player.firstPos.x, p.x, player.limitLeft, player.limitRight);
+    player.position.y =
+        dragged(player.position.y, player.firstPos.y, p.y, m_settings.limitBottom, m_settings.limitTop);
     player.firstPos = p;
 }
 

@@ -34,11 +34,11 @@ class UIManagerDrenvo : public core::Controller
     /// Of the field's width: the cannon's size, and each barrel's place around its centre, turn and height.
     Q_PROPERTY(double cannonSize READ cannonSize CONSTANT)
     Q_PROPERTY(QVariantList barrels READ barrels CONSTANT)
-    Q_PROPERTY(SpriteModel *balls READ balls CONSTANT)
-    Q_PROPERTY(SpriteModel *bullets READ bullets CONSTANT)
-    Q_PROPERTY(SpriteModel *items READ items CONSTANT)
-    Q_PROPERTY(SpriteModel *effects READ effects CONSTANT)
-    Q_PROPERTY(SpriteModel *boostUps READ boostUps CONSTANT)
+    Q_PROPERTY(minigames::SpriteModel *balls READ balls CONSTANT)
+    Q_PROPERTY(minigames::SpriteModel *bullets READ bullets CONSTANT)
+    Q_PROPERTY(minigames::SpriteModel *items READ items CONSTANT)
+    Q_PROPERTY(minigames::SpriteModel *effects READ effects CONSTANT)
+    Q_PROPERTY(minigames::SpriteModel *boostUps READ boostUps CONSTANT)
 
 public:
     enum State { Prepare, Playing, Revive, GameOver };

@@ -101,22 +101,21 @@ bool UpgradeController::affords(qint64 price) const
 
 void UpgradeController::Upgrade_SS()
 {
-    const int level = ssLevel();
-    if (level >= DataController::Max_SS_Level || !affords(upgradePrice(level)))
-        return;
-    m_state.sound.PlaySound(Sound::unlock);
-    m_state.data.Increase_SS_Level(1);
-    m_state.coins.RemoveCoins(int(upgradePrice(level)));
-    emit changed();
+    upgrade(ssLevel(), DataController::Max_SS_Level, &DataController::Increase_SS_Level);
 }
 
 void UpgradeController::Upgrade_BP()
 {
-    const int level = bpLevel();
-    if (level >= DataController::Max_BP_Level || !affords(upgradePrice(level)))
+    upgrade(bpLevel(), DataController::Max_BP_Level, &DataController::Increase_BP_Level);
+}
+
+void UpgradeController::upgrade(int level, int maxLevel, void (DataController::*increase)(int))
+{
+    // At the top a step is refused, and takes nothing.
+    if (level >= maxLevel || !affords(upgradePrice(level)))
         return;
     m_state.sound.PlaySound(Sound::unlock);
-    m_state.data.Increase_BP_Level(1);
+    (m_state.data.*increase)(1);
     m_state.coins.RemoveCoins(int(upgradePrice(level)));
     emit changed();
 }

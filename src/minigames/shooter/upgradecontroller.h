@@ -4,6 +4,7 @@
 
 namespace minigames {
 
+class DataController;
 struct ShooterState;
 
 /// Sells steps of the two upgrades at doubling prices, and single missiles, bombs and lasers.
@@ -59,6 +60,7 @@ private:
     void onShown() override { emit changed(); }
     /// Coins strictly above the price buy it.
     bool affords(qint64 price) const;
+    void upgrade(int level, int maxLevel, void (DataController::*increase)(int));
     void buyWeapon(int price, void (*add)(ShooterState &));
 
     ShooterState &m_state;
