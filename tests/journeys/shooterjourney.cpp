@@ -43,6 +43,9 @@ TEST_F(ShooterJourney, PlaysARunAndKeepsWhatItBought)
         sara.drag(middle, middle + QPoint(second % 2 ? 120 : -120, 0), 500ms);
         world.advance(500ms);
     }
+    game.game().placeItem(ItemType::HIDDEN_GUNS, game.game().player().position);
+    world.advance(100ms);
+    EXPECT_GT(game.gunCount(), 1);
     sara.shot("shooter-run");
     EXPECT_GT(game.score(), 0);
 
