@@ -243,10 +243,10 @@ TEST_F(Shooter, AFastBulletHitsABallThatItWouldStepOver)
 
 TEST_F(Shooter, FallsFasterWhileTheScoreRestsOnAStep)
 {
-    GameSettings spec;
-    spec.originalBallFallingSpeed = 1.5f;
-    spec.scoreToIncreaseBallFallingSpeed = 500;
-    GameManagerdrenvo &field = quietGame(spec);
+    GameSettings slow;
+    slow.originalBallFallingSpeed = 1.5f;
+    slow.scoreToIncreaseBallFallingSpeed = 500;
+    GameManagerdrenvo &field = quietGame(slow);
     steps(10);
     EXPECT_FLOAT_EQ(field.currentBallFallingSpeed(), 1.5f) << "a score of 0 is no step";
     score.Score = 500;

@@ -207,7 +207,6 @@ public:
     const BoostUpController &laser() const { return laserControl; }
     const PlayerControllerdrenvo &player() const { return m_player; }
     float currentBallFallingSpeed() const { return m_fallingSpeed; }
-    bool hidesCoinsAndBullets() const { return m_state == GameState::GameOver; }
 
     /// The barrels in use, and where each fires from and to.
     struct Gun {
