@@ -1,6 +1,10 @@
 #include "minigames/minigames.h"
 
 #include "minigames/rps/gamecontrollerpaper.h"
+#include "minigames/shooter/characterscroller.h"
+#include "minigames/shooter/shooterstate.h"
+#include "minigames/shooter/uimanager.h"
+#include "minigames/shooter/upgradecontroller.h"
 #include "minigames/webgames/canvaswebview.h"
 #include "minigames/webgames/onlinehtmlgame.h"
 
@@ -13,6 +17,10 @@ struct Minigames::Screens {
     GameControllerpaper rockPaperScissors{services};
     CanvasWebView webGamePanel{services};
     onlineHtmlGame webGames{services, webGamePanel};
+    ShooterState shooter{services};
+    UIManagerDrenvo shooterGame{services, shooter};
+    UpgradeController shooterUpgrade{services, shooter};
+    CharacterScroller shooterCharacters{services, shooter};
 };
 
 Minigames::Minigames(core::Services &services, menu::MenuCanvasTransition &menu)

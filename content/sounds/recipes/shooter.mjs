@@ -1,4 +1,4 @@
-// The ball shooter. Shots and hits repeat many times a second, so they are the quietest.
+// The ball shooter. Hits repeat many times a second, so they are the quietest.
 
 import { HOLLOW, at, bell, melody, metal, mix, noise, room, thump, tone, wood } from '../synth.mjs';
 
@@ -7,7 +7,6 @@ const blip = (note) => tone(note, 0.11, { harmonics: HOLLOW, decay: 3 });
 export default {
   shooter_button: { peak: -16, make: () => tone([500, 760], 0.07, { harmonics: HOLLOW }) },
   shooter_item: { peak: -12, make: () => melody(blip, 0.045, 'D5 A5 E6') },
-  shooter_shot: { peak: -20, make: () => tone([1100, 380], 0.07) },
   shooter_hit: { peak: -17, make: () => mix(wood(640, 0.05), at(0, noise(2000, 0.03), 0.5)) },
   shooter_explode: { make: () => mix(thump(115, 0.25), noise([1800, 220], 0.33)) },
   shooter_game_over: {

@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Layouts
+import Velqora.Minigames
+import Velqora.Ui
+
+// The end of a run, for the two seconds before the title comes back.
+Item {
+    id: root
+
+    required property UIManagerDrenvo controller
+    property bool shown
+
+    visible: opacity > 0
+    opacity: shown ? 1 : 0
+    onShownChanged: if (shown && controller.newBest) burst.play()
+
+    Behavior on opacity { NumberAnimation { duration: 180 } }
+
+    Rectangle {
+        objectName: "endPanel"
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.margin - 20
+        height: column.implicitHeight + 48
+        radius: Theme.largeRadius
+        border.color: "#5b3cb8"
+        border.width: 2
+        scale: root.shown ? 1 : 0.8
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#3d2396" }
+            GradientStop { position: 1; color: Theme.bar }
+        }
+
+        Behavior on scale { NumberAnimation { duration: 300; easing.type: Easing.OutBack } }
+
+        Burst { id: burst; anchors.centerIn: parent }
+
+        ColumnLayout {
+            id: column
+
+            anchors.centerIn: parent
+            width: parent.width - 40
+            spacing: 6
+
+            Title { Layout.fillWidth: true; value: "توپ رد شد!"; size: 30; centered: true }
+            Label { Layout.fillWidth: true; value: "امتیاز این دست"; size: 14; color: Theme.muted; centered: true }
+            Title {
+                objectName: "finalScore"
+                Layout.fillWidth: true
+                value: root.controller.score
+                size: 44
+                centered: true
+                color: Theme.gold.top
+            }
+            Chip {
+                Layout.alignment: Qt.AlignHCenter
+                visible: root.controller.newBest
+                value: "رکورد جدید!"
+                tone: Theme.pink
+                size: 15
+            }
+        }
+    }
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Layouts
+import Velqora.Ui
+
+// One upgrade: its level out of the most, and the price of the next step.
+Card {
+    id: root
+
+    property alias picture: icon.name
+    property alias caption: heading.value
+    property alias note: hint.value
+    property int level
+    property int maxLevel
+    property string price
+    property bool affordable
+
+    signal buy
+
+    implicitHeight: 112
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 12
+
+        Picture { id: icon; size: 64 }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 3
+
+            RowLayout {
+                Title { id: heading; Layout.fillWidth: true; size: 20 }
+                Chip { objectName: "levelText"; value: "سطح " + root.level; tone: Theme.violet; size: 13 }
+            }
+            Label { id: hint; Layout.fillWidth: true; size: 12; color: Theme.muted }
+            ProgressBar { Layout.fillWidth: true; value: root.level / root.maxLevel }
+        }
+
+        Button {
+            objectName: "buyButton"
+            Layout.preferredWidth: 96
+            enabled: root.affordable
+            text: root.price
+            picture: "shooter/coin"
+            size: 18
+            silent: true
+            onClicked: root.buy()
+        }
+    }
+}

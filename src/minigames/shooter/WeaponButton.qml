@@ -1,0 +1,26 @@
+import QtQuick
+import Velqora.Ui
+
+// A weapon to launch from the cannon, with what is left of it.
+Pressable {
+    id: root
+
+    property alias picture: icon.name
+    property int count
+
+    silent: true
+    implicitWidth: 58
+    implicitHeight: 58
+    opacity: count > 0 ? 1 : 0.5
+
+    Picture { id: icon; anchors.fill: parent }
+
+    Chip {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: -4
+        value: root.count
+        tone: root.count > 0 ? Theme.violet : Theme.quiet
+        size: 13
+    }
+}
