@@ -365,6 +365,28 @@ TEST_F(HomeJourney, RulesBlocksAndBansGuardTheOnlineSide)
     sara.waitForToast(core::messages::serverError);
 }
 
+TEST_F(HomeJourney, RecountsTheRoomsWithoutCountingTwice)
+{
+    Player &amir = world.addPlayer("امیر");
+    Player &negar = world.addPlayer("نگار");
+    for (Player *player : {&amir, &negar}) {
+        player->menu().gate.OnChatButton();
+        player->tap("publicRoom" + QString::number(player == &amir ? 1 : 8));
+        player->waitFor("online" + QString::number(player->id()));
+    }
+
+    Player &sara = world.addPlayer("سارا");
+    const menu::OnlineCounts &counts = sara.menu().onlineCounts;
+    for (int recount = 0; recount < 3; ++recount) {
+        emit sara.menu().onlineCountsStale();
+        world.advance(1ms);
+    }
+    world.waitFor([&] { return counts.listOnline().back() == 1; }, "the last room's count");
+    world.advance(1s);
+    EXPECT_EQ(counts.total_count_online(), 2);
+    EXPECT_THAT(counts.listOnline(), ElementsAre(1, 0, 0, 0, 0, 0, 0, 1));
+}
+
 TEST_F(HomeJourney, TheAvatarViewerSavesOnlyPhotos)
 {
     Player &sara = world.addPlayer("سارا");
