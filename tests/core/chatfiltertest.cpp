@@ -28,7 +28,8 @@ TEST(ChatFilter, EveryListedWordIsCaughtAsTyped)
     EXPECT_GE(words.size(), 60);
     for (const QString &word : words)
         EXPECT_EQ(filter.cleanName(word.toUpper()), QString(word.size(), '*'));
-    const QString harmless = "سلام، عکس کسی که کیک تولد رو برید کجاست؟ class pass";
+    const QString harmless = "سلام، عکس کسی که کیک تولد رو برید کجاست؟ پیشرفت کسب و کار، کیفیت بیشتر، "
+                             "دیوار خیابون، سنجاق و گنجشک. class pass, assistant, cocktail, scrap";
     EXPECT_EQ(filter.cleanMessage(harmless), harmless);
 }
 

@@ -1,6 +1,7 @@
 #include "core/clock/serverclock.h"
 #include "core/notices/messages.h"
 #include "core/rest/apimanager.h"
+#include "menu/home/panelids.h"
 #include "menu/menucanvastransition.h"
 #include "menu/mouse/mouserules.h"
 #include "menu/online/blockstatus.h"
@@ -99,7 +100,9 @@ TEST_F(HomeJourney, FitsShortAndTallScreens)
         sara.window().resize(390, height);
         sara.shot("home-" + QString::number(height));
         EXPECT_LT(sara.reach("settingsTab").y(), height);
-        sara.reach("likesButton");
+        QQuickItem &scroll = *sara.find("homeScroll");
+        scroll.setProperty("contentY", scroll.property("contentHeight").toDouble() - scroll.height());
+        EXPECT_LT(sara.reach("likesButton").y() + 40, height - sara.find("homeTab")->height());
         sara.shot("home-end-" + QString::number(height));
         sara.tap("homeTab");
     }
@@ -116,6 +119,12 @@ TEST_F(HomeJourney, LeadsToEveryScreen)
         {"chatButton publicRoomsButton", screens::publicRooms},
         {"chatButton chatSettingsButton", screens::chatSettings},
         {"chatButton friendsButton", screens::friends},
+        {"chatButton likeCupButton", screens::leaderboards},
+        {"chatButton chatHelpButton", screens::offers},
+        {"menuButton faqButton", screens::faq},
+        {"menuButton infoButton", screens::information},
+        {"menuButton mailButton", screens::offers},
+        {"menuButton phoneNumberButton", screens::phoneKeypad},
         {"friendsTab", screens::friends},
         {"profileButton", screens::ownProfile},
         {"settingsTab", screens::settings},
@@ -139,6 +148,10 @@ TEST_F(HomeJourney, LeadsToEveryScreen)
     for (const auto &[taps, screen] : ways)
         follow(sara, log, taps, screen);
     EXPECT_EQ(sara.menu().type_leaderboard, Board::Clans);
+    follow(sara, log, "moreMissionsButton", screens::missions);
+    EXPECT_EQ(sara.menu().TypeMission, 1);
+    follow(sara, log, "clansButton ownClansButton", screens::clans);
+    EXPECT_EQ(sara.menu().type_onlinegame, ClanTab::Own);
 
     for (const QString panel : {"chatButton", "boardsTab", "menuButton"}) {
         log.goHome();
@@ -231,6 +244,10 @@ TEST_F(HomeJourney, VerifiesANumberByTextMessageAndChangesItOnTheKeypad)
     sara.shot("phone-code");
     sara.tap("phoneButton");
     sara.waitUntilGone(screens::offers);
+    sara.tap("chatButton");
+    sara.tap("publicRoomsButton");
+    sara.tap("publicRoom1");
+    sara.waitFor("online" + QString::number(sara.id()));
     sara.restart();
     EXPECT_EQ(sara.services().server.Mobile, "09123456789");
 
@@ -346,6 +363,28 @@ TEST_F(HomeJourney, RulesBlocksAndBansGuardTheOnlineSide)
     sara.profile().Token = "refused";
     sara.tap("profileButton");
     sara.waitForToast(core::messages::serverError);
+}
+
+TEST_F(HomeJourney, RecountsTheRoomsWithoutCountingTwice)
+{
+    Player &amir = world.addPlayer("امیر");
+    Player &negar = world.addPlayer("نگار");
+    for (Player *player : {&amir, &negar}) {
+        player->menu().gate.OnChatButton();
+        player->tap("publicRoom" + QString::number(player == &amir ? 1 : 8));
+        player->waitFor("online" + QString::number(player->id()));
+    }
+
+    Player &sara = world.addPlayer("سارا");
+    const menu::OnlineCounts &counts = sara.menu().onlineCounts;
+    for (int recount = 0; recount < 3; ++recount) {
+        emit sara.menu().onlineCountsStale();
+        world.advance(1ms);
+    }
+    world.waitFor([&] { return counts.listOnline().back() == 1; }, "the last room's count");
+    world.advance(1s);
+    EXPECT_EQ(counts.total_count_online(), 2);
+    EXPECT_THAT(counts.listOnline(), ElementsAre(1, 0, 0, 0, 0, 0, 0, 1));
 }
 
 TEST_F(HomeJourney, TheAvatarViewerSavesOnlyPhotos)

@@ -105,6 +105,16 @@ TEST_F(OnboardingJourney, ABlankNameKeepsTheAccountsOwnOnceTheServerAnswers)
     EXPECT_EQ(player.profile().coin, 100);
 }
 
+TEST_F(OnboardingJourney, NoMouseRunsOverOnboarding)
+{
+    player.waitFor("nextButton");
+    world.advance(295s);
+    for (int step = 0; step < 30; ++step) {
+        world.advance(500ms);
+        ASSERT_FALSE(player.sees("mouse"));
+    }
+}
+
 } // namespace
 
 } // namespace test

@@ -1,3 +1,4 @@
+#include "core/notices/messages.h"
 #include "core/ports/ports.h"
 #include "core/ports/rewards.h"
 #include "menu/menucanvastransition.h"
@@ -151,6 +152,12 @@ TEST_F(SettingsJourney, NoSuccessIsReportedWithoutTheCloudCopy)
     player.tap("restoreButton");
     player.waitForToast("پیدا نشد");
     EXPECT_EQ(player.profile().coin, 77);
+
+    // A check that answers neither way is a failure too.
+    const QString token = std::exchange(player.profile().Token, "refused");
+    player.tap("restoreButton");
+    player.waitForToast(core::messages::serverError);
+    player.profile().Token = token;
 
     db.run("DROP TRIGGER full");
     player.quit();

@@ -38,6 +38,19 @@ TEST(PublicDataTables, KeepTheirStoredPositionsAndSurviveShaping)
     EXPECT_EQ(captions.size(), 1145);
     EXPECT_EQ(core::IranData::cityAt(11, 3), "مشهد");
     EXPECT_EQ(core::IranData::cityAt(32, 5), "شهر");
+    // Insertion order, not alphabetical, and every spelling as it is stored.
+    const std::tuple<int, const char *, qsizetype, const char *> provinces[]{
+        {0, "استان", 1, "شهر"},      {4, "ایلام", 21, "ارکواز"},   {5, "آذربایجان شرقی", 58, "اسکو"},
+        {17, "فارس", 102, "کازرون"}, {18, "قزوین", 25, "سگزآباد"}, {19, "قم", 6, "کهک"},
+        {31, "یزد", 21, "مروست"},
+    };
+    for (const auto &[position, name, count, first] : provinces) {
+        const core::IranData::Province &province = core::IranData::provinceAt(position);
+        EXPECT_EQ(province.name, name);
+        EXPECT_EQ(province.cities.size(), count) << name;
+        EXPECT_EQ(province.cities.value(0), first) << name;
+    }
+    EXPECT_EQ(core::IranData::cityAt(18, 14), "ضیاڈآباد");
 
     const core::ProfileOptions &options = core::profileOptions();
     for (const QString &caption : captions + options.Job + options.Education + options.Relationship)

@@ -9,7 +9,9 @@
 #include "core/sound/audiomanager.h"
 #include "core/state/savesystem.h"
 #include "menu/mouse/mouserules.h"
+#include "menu/screenids.h"
 #include "platform/random.h"
+#include "platform/stage/stage.h"
 
 using namespace std::chrono_literals;
 
@@ -53,6 +55,9 @@ platform::Task<> MouseManager::TimerMouse()
 
 void MouseManager::CreatMouse()
 {
+    // A newcomer still choosing a name has no home screen to catch it on.
+    if (m_stage.isShown(screens::onboarding))
+        return;
     platform::Random &random = m_services.random;
     m_run = {random.value() < 0.5, random.pick(laneHeights), random.pick(laneHeights),
              int(random.between(1600, 3000))};
