@@ -115,6 +115,8 @@ TEST_F(AxeJourney, ARoundPlayedByTapsStandsOnTheAxeBoard)
 
     sara.tap("submitButton");
     sara.waitFor("axeStartButton");
+    // The board shows what the server holds, so it is opened once the score has arrived there.
+    world.waitFor([&] { return world.server.db().value("SELECT count(*) FROM scores WHERE game = 2") != 0; });
     sara.tap("leaderboardButton");
     EXPECT_EQ(sara.text("RowMe/score").toInt(), score);
     EXPECT_EQ(sara.text("rank1/name"), "سارا");
