@@ -147,6 +147,21 @@ TEST_F(SignInJourney, ABannedOrMovedAccountStopsAtTheBanPanel)
     }
 }
 
+TEST_F(SignInJourney, AFirstSignInToAnAccountOfAnotherDeviceMakesAFreshGuest)
+{
+    Player &player = world.addPlayer("سارا");
+    const int moved = player.id();
+    player.quit();
+    world.server.db().run("UPDATE profiles SET device = 'A|B|C|9' WHERE id = ?", moved);
+    QFile::remove(player.options.dataDirectory + "/process.velqora");
+
+    player.launch();
+    waitUntilSignedIn(player);
+    EXPECT_NE(player.id(), moved);
+    EXPECT_TRUE(player.profile().displayName.startsWith("Gusset_"));
+    EXPECT_FALSE(player.sees("panel_haker"));
+}
+
 TEST_F(SignInJourney, TheBackKeyOffersToLeaveOnlyAtHome)
 {
     Player &player = world.addPlayer("سارا");
