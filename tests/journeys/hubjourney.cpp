@@ -168,6 +168,23 @@ TEST(HubJourney, NoticesOfTheShownKindsBecomeToasts)
     EXPECT_EQ(ali.toasts.size(), 1);
 }
 
+TEST(HubJourney, ANewcomerHearsNoticesFromItsFirstLaunch)
+{
+    World world;
+    Player &sara = world.addPlayer("سارا");
+    Player &newcomer = world.addDevice();
+    newcomer.launch();
+    newcomer.waitFor("splash");
+    newcomer.waitUntilGone("splash");
+
+    // Notices reach live connections only, so one is sent until the newcomer's hub is up.
+    for (int sent = 0; sent < 50 && !newcomer.toasts.contains("اشتراک"); ++sent) {
+        sara.services().ports.notices->SendNotif("عنوان", "اشتراک", newcomer.id(), NoticeKind::VipGift);
+        world.advance(200ms);
+    }
+    EXPECT_TRUE(newcomer.toasts.contains("اشتراک"));
+}
+
 TEST(HubJourney, TwoPlayersAreMatchedAndExchangeAMessage)
 {
     World world;

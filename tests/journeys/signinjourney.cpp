@@ -32,6 +32,20 @@ protected:
         return player;
     }
 
+    /// A guest whose state reached the server and whose save file is gone.
+    Player &reinstalledGuest()
+    {
+        Player &player = world.addDevice();
+        player.launch();
+        waitUntilSignedIn(player);
+        player.profile().coin = 77;
+        player.state().CustomPlayers = {{"امیر"}};
+        guestId = player.id();
+        player.quit();
+        QFile::remove(player.options.dataDirectory + "/process.velqora");
+        return player;
+    }
+
     static void signInAs(Player &player, const QString &address)
     {
         player.tap("googleButton");
@@ -43,6 +57,7 @@ protected:
     }
 
     World world;
+    int guestId = 0;
 };
 
 TEST_F(SignInJourney, AFirstStartRegistersAndAReturnFindsTheSameAccount)
@@ -65,6 +80,20 @@ TEST_F(SignInJourney, AFirstStartRegistersAndAReturnFindsTheSameAccount)
     player.launch();
     waitUntilSignedIn(player);
     EXPECT_EQ(player.id(), first.profileId);
+    EXPECT_EQ(player.profile().coin, 77);
+    EXPECT_EQ(player.state().CustomPlayers.size(), 1);
+}
+
+TEST_F(SignInJourney, AFirstSignInThatCannotReadTheCloudCopyWaitsForIt)
+{
+    Player &player = reinstalledGuest();
+    world.server.db().run("ALTER TABLE extra_info RENAME TO extra_info_away");
+    player.launch();
+    player.waitFor("panel_try");
+    world.server.db().run("ALTER TABLE extra_info_away RENAME TO extra_info");
+    player.tap("tryAgainButton");
+    waitUntilSignedIn(player);
+    EXPECT_EQ(player.id(), guestId);
     EXPECT_EQ(player.profile().coin, 77);
     EXPECT_EQ(player.state().CustomPlayers.size(), 1);
 }
@@ -145,6 +174,18 @@ TEST_F(SignInJourney, ABannedOrMovedAccountStopsAtTheBanPanel)
         player.shot("start-banned");
         EXPECT_TRUE(player.sees("panel_haker"));
     }
+}
+
+TEST_F(SignInJourney, AFirstSignInToAnAccountOfAnotherDeviceMakesAFreshGuest)
+{
+    Player &player = reinstalledGuest();
+    world.server.db().run("UPDATE profiles SET device = 'A|B|C|9' WHERE id = ?", guestId);
+    player.launch();
+    waitUntilSignedIn(player);
+    EXPECT_NE(player.id(), guestId);
+    EXPECT_TRUE(player.profile().displayName.startsWith("Gusset_"));
+    EXPECT_EQ(player.profile().coin, 0) << "The moved account's state stays with it";
+    EXPECT_TRUE(player.state().CustomPlayers.isEmpty());
 }
 
 TEST_F(SignInJourney, TheBackKeyOffersToLeaveOnlyAtHome)

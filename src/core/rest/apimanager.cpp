@@ -28,10 +28,13 @@ QString loggable(const QString &path)
     return path.section('?', 0, 0).section('/', 0, 1);
 }
 
-Reply replyOf(const HttpResponse &response, const QString &path)
+Reply replyOf(const HttpResponse &response, const QByteArray &method, const QString &path)
 {
     if (response.body.isEmpty()) {
-        qCDebug(log) << "Success result but no data received." << loggable(path);
+        if (method == "PUT")
+            qCWarning(log) << "PUT Success but no data received." << loggable(path);
+        else if (method == "POST")
+            qCWarning(log) << "Success result but no data received." << loggable(path);
         return {};
     }
     auto json = wire::parse(response.body.toStdString());
@@ -40,6 +43,18 @@ Reply replyOf(const HttpResponse &response, const QString &path)
         return {};
     }
     return Reply(std::move(*json));
+}
+
+/// The reply's body stays out: whatever a server echoes back may be private.
+void logFailedAttempt(const QByteArray &method, int attempt, int attempts, const HttpResponse &response)
+{
+    const bool put = method == "PUT";
+    const QString line = response.status == 0
+                             ? QString(put ? "Attempt %1/%2: Exception caught during PUT. Error: %3"
+                                           : "Attempt %1/%2: Exception caught. Error: %3")
+                             : QString(put ? "Attempt %1/%2 failed. Result: %3."
+                                           : "Attempt %1/%2: Protocol/Connection Error. Result: %3.");
+    qCWarning(log).noquote() << line.arg(attempt).arg(attempts).arg(response.error);
 }
 
 } // namespace
@@ -103,15 +118,24 @@ HttpRequest APIManager::prepare(const QByteArray &method, const Request &request
 Task<Reply> APIManager::exchange(QByteArray method, Request request, int attempts)
 {
     const HttpRequest http = prepare(method, request);
+    const bool retries = method == "POST" || method == "PUT";
     for (int attempt = 1; attempt <= attempts; ++attempt) {
         const HttpResponse response = co_await m_scope(m_http.send(http));
         if (response.succeeded())
-            co_return replyOf(response, request.m_path);
+            co_return replyOf(response, method, request.m_path);
 
-        qCWarning(log).noquote() << QString("Attempt %1/%2:").arg(attempt).arg(attempts) << method
-                                 << loggable(request.m_path) << "failed:" << response.error;
+        if (retries)
+            logFailedAttempt(method, attempt, attempts, response);
+        else
+            qCInfo(log).noquote() << "Error :" << method << loggable(request.m_path) << response.error;
         if (attempt < attempts)
             co_await m_scope.delay(2s * attempt);
+    }
+    if (retries) {
+        qCWarning(log).noquote() << QString("Failed to %1 after %2 attempts to URL: %3")
+                                        .arg(method)
+                                        .arg(attempts)
+                                        .arg(loggable(request.m_path));
     }
     co_return Reply();
 }

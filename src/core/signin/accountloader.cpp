@@ -77,6 +77,10 @@ Task<Reply> AccountLoader::proveOwnership(const QString &idToken)
 
 Task<AccountLoader::Outcome> AccountLoader::filldata(ProfileRecord record)
 {
+    // Tested first: the fresh guest that takes the place of an account bound elsewhere must not start
+    // with a copy of that account's state.
+    if (IsDeviceMismatch(record.tblProfile_Device, m_services.device.GetDeviceInfo()))
+        co_return Outcome::OtherDevice;
     if (!co_await m_scope(fetchSigningToken()))
         co_return Outcome::Failed;
     const Reply copy = co_await m_scope(m_services.api.Post(
