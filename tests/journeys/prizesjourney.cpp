@@ -82,47 +82,63 @@ protected:
 
 } // namespace
 
-TEST_F(PrizesJourney, TheWheelPaysWhatItShowsAndWaitsTwelveHours)
+TEST_F(PrizesJourney, EachWheelPaysWhatItShowsAndWaitsTwelveHours)
 {
     Player &sara = addPlayer([&](DataKeeper &state) { state.TimeSpinner = serverTimeAgo(13h); });
-    sara.tap("wheelButton");
-    sara.waitFor("piece9");
-    sara.shot("prize-wheel");
+    for (int tier = 0; tier <= 2; ++tier) {
+        sara.profile().TypeSpinner = tier;
+        sara.tap("wheelButton");
+        sara.waitFor("piece9");
+        if (tier == 0)
+            sara.shot("prize-wheel");
 
-    sara.tap("SpinButton");
-    world.advance(3s);
-    sara.shot("prize-wheel-spinning");
-    EXPECT_FALSE(sara.menu().progression.isSpin());
-    world.advance(8s);
-    const int shown = pieceShown(sara, 10);
-    sara.waitFor("resultPanel");
-    world.advance(2500ms);
-    sara.shot("prize-wheel-result");
-
-    const bool raise = economy::canRaise(shown);
-    if (raise) {
-        sara.tap("VideoButton");
-        sara.watchAdvert();
-    } else {
         sara.tap("SpinButton");
-    }
-    const economy::WheelPrize prize = economy::prizeOf(0, raise ? economy::raised(shown) : shown, false);
-    const int messagesBefore = sara.profile().CountMassage;
-    if (prize.coins > 0 || prize.plus > 0) {
-        EXPECT_EQ(sara.collectReward(), prize.coins > 0 ? prize.coins : prize.plus) << "piece " << shown;
-    }
-    world.advance(1s);
-    EXPECT_EQ(sara.profile().CountMassage - messagesBefore, prize.messages) << "piece " << shown;
-    if (prize.offer > 0) {
-        EXPECT_EQ(sara.profile().Type_off_package, prize.offer);
-    }
-    world.waitFor([&] { return world.server.db().value("SELECT score FROM scores WHERE game = 6") == 1; });
+        world.advance(3s);
+        if (tier == 0)
+            sara.shot("prize-wheel-spinning");
+        EXPECT_FALSE(sara.menu().progression.isSpin());
+        world.advance(8s);
+        const int shown = pieceShown(sara, 10);
+        sara.waitFor("resultPanel");
+        world.advance(2500ms);
+        if (tier == 0)
+            sara.shot("prize-wheel-result");
 
-    EXPECT_FALSE(sara.menu().progression.isSpin());
-    sara.tap("wheelButton");
-    EXPECT_FALSE(sara.services().stage.isShown(menu::screens::prizeWheel));
-    world.advance(12h);
-    EXPECT_TRUE(sara.menu().progression.isSpin());
+        const bool raise = economy::canRaise(shown);
+        const economy::WheelPrize prize =
+            economy::prizeOf(tier, raise ? economy::raised(shown) : shown, sara.profile().TypeBooster > 0);
+        const int messagesBefore = sara.profile().CountMassage;
+        const int points =
+            world.server.db().value("SELECT coalesce(sum(score), 0) FROM scores WHERE game = 6");
+        if (raise) {
+            sara.tap("VideoButton");
+            sara.watchAdvert();
+        } else {
+            sara.tap("SpinButton");
+        }
+        if (prize.coins > 0 || prize.plus > 0) {
+            EXPECT_EQ(sara.collectReward(), prize.coins > 0 ? prize.coins : prize.plus)
+                << "tier " << tier << ", piece " << shown;
+        }
+        collectAll(sara);
+        if (prize.product < 0) {
+            EXPECT_EQ(sara.profile().CountMassage - messagesBefore, prize.messages)
+                << "tier " << tier << ", piece " << shown;
+        }
+        if (prize.offer > 0) {
+            EXPECT_EQ(sara.profile().Type_off_package, prize.offer);
+        }
+        world.waitFor([&] {
+            return world.server.db().value("SELECT coalesce(sum(score), 0) FROM scores WHERE game = 6") >
+                   points;
+        });
+
+        EXPECT_FALSE(sara.menu().progression.isSpin());
+        sara.tap("wheelButton");
+        EXPECT_FALSE(sara.services().stage.isShown(menu::screens::prizeWheel));
+        world.advance(12h);
+        EXPECT_TRUE(sara.menu().progression.isSpin());
+    }
 }
 
 TEST_F(PrizesJourney, AGameKilledDuringTheSpinPaysThePrizeOnItsNextStartAndOnlyThen)
