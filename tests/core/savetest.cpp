@@ -57,8 +57,8 @@ TEST_F(SaveFile, DecryptsWithOpensslToTheKeysInOrder)
         keys.join("").remove('<').replace(">k__BackingField", " "),
         "CustomQuestions CustomPlayers Listtags TimeUnlimitedPackLock MusicMute SoundEffectsMute Profile "
         "shop "
-        "TimeRewardcoin TimeRewardVideoCoin TimeSpinner TimeRewardSpinner TimeDaily TimeDaily_video TimeVip "
-        "TimeBooster dailyMission tournoment labubuMission TimeMissionlabubu ");
+        "TimeRewardcoin TimeRewardVideoCoin TimeSpinner SpinnerResult TimeRewardSpinner TimeDaily "
+        "TimeDaily_video TimeVip TimeBooster dailyMission tournoment labubuMission TimeMissionlabubu ");
     const wire::Json &profile = json["<Profile>k__BackingField"];
     EXPECT_EQ(profile.size(), 58);
     EXPECT_THAT(wire::dump(profile),

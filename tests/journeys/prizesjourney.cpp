@@ -1,4 +1,5 @@
 #include "core/clock/serverclock.h"
+#include "economy/products/granttable.h"
 #include "economy/wheel/wheelprizes.h"
 #include "menu/menucanvastransition.h"
 #include "platform/stage/stage.h"
@@ -47,52 +48,154 @@ protected:
         return std::min(int(pointer / pieceAngle), count - 1);
     }
 
+    /// What a result of the lowest wheel adds to coins, messages and plus, its discount's product included.
+    static std::tuple<int, int, int> gainOf(int result)
+    {
+        const economy::WheelPrize prize = economy::prizeOf(0, result, false);
+        const economy::Grant product =
+            prize.product >= 0 ? economy::grantTable()[prize.product] : economy::Grant{};
+        return {prize.coins + product.coins, prize.messages + product.messages, prize.plus};
+    }
+
+    static std::tuple<int, int, int> balanceOf(Player &player)
+    {
+        return {player.profile().coin, player.profile().CountMassage, player.services().server.Plus};
+    }
+
+    /// Takes every reward that the popup offers now.
+    void collectAll(Player &player)
+    {
+        world.advance(1s);
+        while (player.sees("panel_popupcoin/collectButton"))
+            player.collectReward();
+    }
+
+    static std::tuple<int, int, int> gained(const std::tuple<int, int, int> &before,
+                                            const std::tuple<int, int, int> &after)
+    {
+        return {std::get<0>(after) - std::get<0>(before), std::get<1>(after) - std::get<1>(before),
+                std::get<2>(after) - std::get<2>(before)};
+    }
+
     World world;
 };
 
 } // namespace
 
-TEST_F(PrizesJourney, TheWheelPaysWhatItShowsAndWaitsTwelveHours)
+TEST_F(PrizesJourney, EachWheelPaysWhatItShowsAndWaitsTwelveHours)
 {
     Player &sara = addPlayer([&](DataKeeper &state) { state.TimeSpinner = serverTimeAgo(13h); });
-    sara.tap("wheelButton");
-    sara.waitFor("piece9");
-    sara.shot("prize-wheel");
+    for (int tier = 0; tier <= 2; ++tier) {
+        sara.profile().TypeSpinner = tier;
+        sara.tap("wheelButton");
+        sara.waitFor("piece9");
+        if (tier == 0)
+            sara.shot("prize-wheel");
 
+        sara.tap("SpinButton");
+        world.advance(3s);
+        if (tier == 0)
+            sara.shot("prize-wheel-spinning");
+        EXPECT_FALSE(sara.menu().progression.isSpin());
+        world.advance(8s);
+        const int shown = pieceShown(sara, 10);
+        sara.waitFor("resultPanel");
+        world.advance(2500ms);
+        if (tier == 0)
+            sara.shot("prize-wheel-result");
+
+        const bool raise = economy::canRaise(shown);
+        const economy::WheelPrize prize =
+            economy::prizeOf(tier, raise ? economy::raised(shown) : shown, sara.profile().TypeBooster > 0);
+        const int messagesBefore = sara.profile().CountMassage;
+        const int points =
+            world.server.db().value("SELECT coalesce(sum(score), 0) FROM scores WHERE game = 6");
+        if (raise) {
+            sara.tap("VideoButton");
+            sara.watchAdvert();
+        } else {
+            sara.tap("SpinButton");
+        }
+        if (prize.coins > 0 || prize.plus > 0) {
+            EXPECT_EQ(sara.collectReward(), prize.coins > 0 ? prize.coins : prize.plus)
+                << "tier " << tier << ", piece " << shown;
+        }
+        collectAll(sara);
+        if (prize.product < 0) {
+            EXPECT_EQ(sara.profile().CountMassage - messagesBefore, prize.messages)
+                << "tier " << tier << ", piece " << shown;
+        }
+        if (prize.offer > 0) {
+            EXPECT_EQ(sara.profile().Type_off_package, prize.offer);
+        }
+        world.waitFor([&] {
+            return world.server.db().value("SELECT coalesce(sum(score), 0) FROM scores WHERE game = 6") >
+                   points;
+        });
+
+        EXPECT_FALSE(sara.menu().progression.isSpin());
+        sara.tap("wheelButton");
+        EXPECT_FALSE(sara.services().stage.isShown(menu::screens::prizeWheel));
+        world.advance(12h);
+        EXPECT_TRUE(sara.menu().progression.isSpin());
+    }
+}
+
+TEST_F(PrizesJourney, AGameKilledDuringTheSpinPaysThePrizeOnItsNextStartAndOnlyThen)
+{
+    Player &sara = addPlayer([&](DataKeeper &state) { state.TimeSpinner = serverTimeAgo(13h); });
+    const auto before = balanceOf(sara);
+    sara.tap("wheelButton");
     sara.tap("SpinButton");
     world.advance(3s);
-    sara.shot("prize-wheel-spinning");
-    EXPECT_FALSE(sara.menu().progression.isSpin());
-    world.advance(8s);
-    const int shown = pieceShown(sara, 10);
-    sara.waitFor("resultPanel");
-    world.advance(2500ms);
-    sara.shot("prize-wheel-result");
+    const int won = sara.state().SpinnerResult;
+    ASSERT_GE(won, 0);
+    sara.kill();
 
-    const bool raise = economy::canRaise(shown);
-    if (raise) {
-        sara.tap("VideoButton");
-        sara.watchAdvert();
-    } else {
-        sara.tap("SpinButton");
-    }
-    const economy::WheelPrize prize = economy::prizeOf(0, raise ? economy::raised(shown) : shown, false);
-    const int messagesBefore = sara.profile().CountMassage;
-    if (prize.coins > 0 || prize.plus > 0) {
-        EXPECT_EQ(sara.collectReward(), prize.coins > 0 ? prize.coins : prize.plus) << "piece " << shown;
-    }
-    world.advance(1s);
-    EXPECT_EQ(sara.profile().CountMassage - messagesBefore, prize.messages) << "piece " << shown;
-    if (prize.offer > 0) {
-        EXPECT_EQ(sara.profile().Type_off_package, prize.offer);
-    }
+    sara.launch();
+    sara.waitForHome();
+    sara.waitForToast("جایزه‌ی گردونه‌ت رسید");
+    collectAll(sara);
+    EXPECT_EQ(gained(before, balanceOf(sara)), gainOf(won)) << "piece " << won;
+    EXPECT_EQ(sara.state().SpinnerResult, -1);
+    EXPECT_FALSE(sara.menu().progression.isSpin());
     world.waitFor([&] { return world.server.db().value("SELECT score FROM scores WHERE game = 6") == 1; });
 
+    sara.kill();
+    sara.launch();
+    sara.waitForHome();
+    world.waitFor([&] { return !sara.services().clock.NowTime.isEmpty(); }, "the server's time");
+    collectAll(sara);
+    EXPECT_EQ(gained(before, balanceOf(sara)), gainOf(won));
     EXPECT_FALSE(sara.menu().progression.isSpin());
-    sara.tap("wheelButton");
-    EXPECT_FALSE(sara.services().stage.isShown(menu::screens::prizeWheel));
-    world.advance(12h);
-    EXPECT_TRUE(sara.menu().progression.isSpin());
+}
+
+TEST_F(PrizesJourney, AVideoThatPaysAfterThePrizeWasCollectedGivesNothingMore)
+{
+    Player &sara = addPlayer([&](DataKeeper &state) { state.TimeSpinner = serverTimeAgo(13h); });
+    // Most pieces of the lowest wheel may be raised; spin until one is.
+    int shown = -1;
+    for (int spin = 0; spin < 10 && !economy::canRaise(shown); ++spin) {
+        if (spin > 0) {
+            sara.tap("SpinButton");
+            collectAll(sara);
+            world.advance(12h);
+        }
+        sara.tap("wheelButton");
+        sara.tap("SpinButton");
+        world.advance(10500ms);
+        shown = pieceShown(sara, 10);
+    }
+    ASSERT_TRUE(economy::canRaise(shown));
+
+    const auto before = balanceOf(sara);
+    sara.tap("VideoButton");
+    // Collected while the video still plays, as a slow network's payout would find it.
+    QObject *wheel = sara.waitFor(menu::screens::prizeWheel).property("controller").value<QObject *>();
+    QMetaObject::invokeMethod(wheel, "rotateBottle");
+    sara.watchAdvert();
+    collectAll(sara);
+    EXPECT_EQ(gained(before, balanceOf(sara)), gainOf(shown)) << "piece " << shown;
 }
 
 TEST_F(PrizesJourney, WithoutAConnectionTheWheelStaysAndCountsNothing)

@@ -88,6 +88,9 @@ struct DataKeeper {
     QString TimeRewardcoin;
     QString TimeRewardVideoCoin;
     QString TimeSpinner;
+    /// The prize wheel's result that is yet to be paid, or -1. Saved with the spin's time, so that the game
+    /// pays it even when it ends during the spin.
+    int SpinnerResult = -1;
     QString TimeRewardSpinner;
     QString TimeDaily;
     QString TimeDaily_video;
@@ -99,9 +102,9 @@ struct DataKeeper {
     QString TimeMissionlabubu;
 
     WIRE_RECORD(CustomQuestions, CustomPlayers, Listtags, TimeUnlimitedPackLock, MusicMute, SoundEffectsMute,
-                Profile, shop, TimeRewardcoin, TimeRewardVideoCoin, TimeSpinner, TimeRewardSpinner, TimeDaily,
-                TimeDaily_video, TimeVip, TimeBooster, dailyMission, tournoment, labubuMission,
-                TimeMissionlabubu)
+                Profile, shop, TimeRewardcoin, TimeRewardVideoCoin, TimeSpinner, SpinnerResult,
+                TimeRewardSpinner, TimeDaily, TimeDaily_video, TimeVip, TimeBooster, dailyMission, tournoment,
+                labubuMission, TimeMissionlabubu)
     static std::string jsonKey(const std::string &name) { return '<' + name + ">k__BackingField"; }
 };
 

@@ -50,6 +50,14 @@ constexpr auto closingTime = 420ms;
 SpinerManager::SpinerManager(core::Services &services, menu::MenuCanvasTransition &menu)
     : Controller(services, menu::screens::prizeWheel, "Economy/wheel/PrizeWheelView.qml"), m_menu(menu)
 {
+    // A spin that the game did not live to pay is paid once the server's time is known.
+    connect(&menu, &menu::MenuCanvasTransition::clockReady, this, [this] {
+        const int unpaid = m_gameData.SpinnerResult;
+        if (m_phase != Ready || unpaid < 0)
+            return;
+        pay(unpaid);
+        m_services.toast.positive("جایزه‌ی گردونه‌ت رسید: " + prizeTextOf(unpaid), 3s);
+    });
 }
 
 QString SpinerManager::caption() const
@@ -76,12 +84,18 @@ QString SpinerManager::prizePicture() const
 
 QString SpinerManager::prizeText() const
 {
-    if (result == raisedCoins || result == raisedMessages) {
-        const WheelPrize prize = prizeOf(m_profile.TypeSpinner, result, false);
-        return result == raisedCoins ? QString("%1 سکه").arg(prize.coins)
-                                     : QString("%1 پیام").arg(prize.messages);
+    return prizeTextOf(result);
+}
+
+QString SpinerManager::prizeTextOf(int won) const
+{
+    const int tier = m_profile.TypeSpinner;
+    if (won == raisedCoins || won == raisedMessages) {
+        const WheelPrize prize = prizeOf(tier, won, false);
+        return won == raisedCoins ? QString("%1 سکه").arg(prize.coins)
+                                  : QString("%1 پیام").arg(prize.messages);
     }
-    return m_prizeTexts.value(result);
+    return platform::entryAt(wheels(), tier).Spinner.value(won).prize;
 }
 
 void SpinerManager::onShown()
@@ -90,11 +104,9 @@ void SpinerManager::onShown()
     const WheelTier &tier = platform::entryAt(wheels(), m_profile.TypeSpinner);
     std::vector<WheelPiece2> pieces;
     QList<WheelPieceRow> rows;
-    m_prizeTexts.clear();
     for (const WheelEntry &entry : tier.Spinner) {
         pieces.push_back({entry.emoji, entry.Label, entry.Amount, entry.Chance});
         rows.append({entry.emoji, entry.Label, entry.Amount});
-        m_prizeTexts.append(entry.prize);
     }
     pk.Startwheel(std::move(pieces));
     m_pieces.reset(rows);
@@ -127,9 +139,11 @@ platform::Task<> SpinerManager::spin()
     setPhase(Spinning);
     emit spinStarted(landing.angle, int(std::chrono::milliseconds(SpinRewards::spinDuration * 1s).count()));
     m_visit.after(200ms, [this] { m_services.audio.PlaySoundEffect("wheel_spin"); });
-    // The spin counts from here, so leaving the game before collecting does not give another one.
+    // The spin counts from here, and its result is saved with it: a game that ends before paying it neither
+    // spins again nor loses the prize.
     m_gameData.TimeSpinner = m_services.clock.NowTimeOrDevice();
-    m_services.save.SetProfile();
+    m_gameData.SpinnerResult = landing.index;
+    m_services.save.Save();
     m_services.sync.SendRequestOnQuit();
     m_menu.progression.startTimerSpin();
 
@@ -161,6 +175,8 @@ void SpinerManager::getRewrad()
     if (!isVideoOffered())
         return;
     result = raised(result);
+    m_gameData.SpinnerResult = result;
+    m_services.save.Save();
     emit changed();
     collect();
 }
@@ -183,10 +199,16 @@ void SpinerManager::Closepanel()
 
 void SpinerManager::Endanim()
 {
-    const int tier = m_profile.TypeSpinner;
-    const WheelPrize prize = prizeOf(tier, result, m_profile.TypeBooster > 0);
+    m_gameData.TimeSpinner = m_services.clock.NowTimeOrDevice();
+    pay(result);
+    hide();
+}
+
+void SpinerManager::pay(int won)
+{
+    const WheelPrize prize = prizeOf(m_profile.TypeSpinner, won, m_profile.TypeBooster > 0);
     const QString now = m_services.clock.NowTimeOrDevice();
-    m_gameData.TimeSpinner = now;
+    m_gameData.SpinnerResult = -1;
     if (prize.offer > 0) {
         m_profile.Type_off_package = prize.offer;
         m_gameData.TimeRewardSpinner = now;
@@ -202,19 +224,19 @@ void SpinerManager::Endanim()
     else if (prize.messages > 0)
         m_services.toast.colored(" <color=#FFE000>" + QString::number(prize.messages) +
                                  "</color>  چت گرفتی ");
-    // Saved with the prize: granting writes the save file.
-    m_services.save.SetProfile();
+    // A grant writes the save file, which then holds the prize and the cleared result together.
     if (prize.product >= 0)
         m_ports.products->ProductPurchase(prize.product);
     if (prize.coins > 0)
         m_ports.rewards->grantCoins(prize.coins);
     if (prize.plus > 0)
         m_ports.rewards->grantPlus(prize.plus);
+    if (prize.product < 0 && prize.coins <= 0 && prize.plus <= 0)
+        m_services.save.Save();
 
     m_menu.progression.startTimer2rewrad();
     m_menu.progression.startTimerBooster();
     m_menu.progression.startTimerSpin();
-    hide();
     m_ports.scores->Insertcash(1);
 }
 

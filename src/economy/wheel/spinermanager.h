@@ -72,14 +72,15 @@ private:
     void getRewrad();
     void collect();
     void Endanim();
-    void giveMessages(int count);
+    /// Pays a result of the player's tier, and clears it from the saved state in the same save.
+    void pay(int won);
+    QString prizeTextOf(int won) const;
     void setPhase(Phase phase);
 
     menu::MenuCanvasTransition &m_menu;
     SpinRewards pk;
     WheelTicks m_ticks;
     platform::ListModel<WheelPieceRow> m_pieces;
-    QStringList m_prizeTexts;
     QString m_title;
     Phase m_phase = Ready;
     int result = -1;
