@@ -1,4 +1,5 @@
 #include "core/questions/questiondatabase.h"
+#include "partygame/partytexts.h"
 #include "partygame/players/roster.h"
 #include "partygame/turn/scoring.h"
 #include "partygame/wheel/pickerwheel.h"
@@ -84,6 +85,19 @@ TEST(Questions, PacksHoldWhatTheyAdvertiseAndNoTwoAlike)
             seen << question.Statement;
         }
     }
+}
+
+TEST(PartyTexts, EveryNoteArrayAndEveryPackHasItsWords)
+{
+    // A note is picked at random after every turn, and each row of the pack screen reads its own entry.
+    const PartyTexts &texts = partyTexts();
+    for (const QStringList *notes :
+         {&texts.TruthOkNote, &texts.TruthDenyNote, &texts.DareOkNote, &texts.DareDenyNote})
+        EXPECT_GE(QSet(notes->begin(), notes->end()).size(), 6);
+    ASSERT_EQ(texts.packs.size(), 6);
+    for (const PackText &pack : texts.packs)
+        EXPECT_FALSE(pack.title.isEmpty() || pack.help.isEmpty());
+    EXPECT_FALSE(texts.footer.isEmpty());
 }
 
 } // namespace partygame
