@@ -139,24 +139,18 @@ TEST_F(SocialJourney, TwoPlayersGoFromSearchToAPrivateConversation)
     sara.waitForToast("درخواست دوستی شما تایید شد");
     EXPECT_EQ(amir.profile().coin, 0);
 
-    const QString room = QString::fromStdString(db.value("SELECT room_name FROM friendships"));
-    const auto hubOf = [](Player &player) {
-        return static_cast<chat::WebSocketConnection *>(player.services().ports.chatHub);
-    };
-    const auto joins = [&](Player &player) {
-        return resultOf(hubOf(player)->StartSocket(player.profile().displayName, room));
-    };
-    EXPECT_TRUE(joins(sara) && joins(amir));
-    EXPECT_FALSE(joins(negar));
+    for (Player *friendOf : {&sara, &amir}) {
+        openFriends(*friendOf, 0);
+        friendOf->tap("player0/chatButton");
+        friendOf->waitFor("massageInput");
+    }
+    sara.type("massageInput", "سلام! بالاخره دوست شدیم 😄");
+    sara.tap("sendButton");
+    EXPECT_EQ(amir.text("message0/massageText"), "سلام! بالاخره دوست شدیم 😄");
 
-    QString heard;
-    const QObject listener;
-    QObject::connect(hubOf(amir), &chat::WebSocketConnection::envelopeReceived, &listener,
-                     [&](const chat::Envelope &envelope) { heard = envelope.record.value().massage; });
-    const core::Chat hello{.profileId = sara.id(), .displayName = "سارا", .massage = "سلام"};
-    const wire::Json envelope{{"id", "first"}, {"chat", {{"chat", wire::toJson(hello)}}}};
-    hubOf(sara)->SendMessageToAll(QString::fromStdString(wire::dump(envelope)), room, true);
-    world.waitFor([&] { return heard == hello.massage; }, "the message");
+    const QString room = QString::fromStdString(db.value("SELECT room_name FROM friendships"));
+    const auto hub = static_cast<chat::WebSocketConnection *>(negar.services().ports.chatHub);
+    EXPECT_FALSE(resultOf(hub->StartSocket(negar.profile().displayName, room)));
 }
 
 TEST_F(SocialJourney, RequestsAreRefusedWithdrawnAndLockedAndFriendshipsEnded)

@@ -4,10 +4,11 @@ import Velqora.Profile
 import Velqora.Ui
 
 // One section of the accordion. It grows only after the one that was open has shrunk.
+// Its body is made the first time it opens, so that the screen opens quickly.
 Card {
     id: root
 
-    default property alias content: body.data
+    property Component body
     required property ProfileManager controller
     required property int number
     property string title
@@ -18,11 +19,14 @@ Card {
     readonly property real openHeaderHeight: 48
     readonly property bool open: controller.openCategory === number
     property real openness: 0
+    property bool built: false
 
     Layout.fillWidth: true
     implicitHeight: closedHeight + openness * (openHeight - closedHeight)
     border.color: open ? Theme.accent(number - 1).top : Theme.outline
     clip: true
+    onOpenChanged: built = built || open
+    Component.onCompleted: built = open
     states: State {
         name: "open"
         when: root.open
@@ -99,9 +103,7 @@ Card {
         }
     }
 
-    Item {
-        id: body
-
+    Loader {
         x: 10
         y: header.height
         width: root.width - 20
@@ -109,5 +111,7 @@ Card {
         visible: root.openness > 0
         enabled: root.openness === 1
         opacity: root.openness
+        active: root.built
+        sourceComponent: root.body
     }
 }

@@ -33,7 +33,7 @@ ScrollColumn {
         note: "دوست داری چی صدات کنن؟"
         picture: "✏️"
 
-        NameFields { editor: root.controller.identity; onShopWanted: root.controller.shop() }
+        body: NameFields { editor: root.controller.identity; onShopWanted: root.controller.shop() }
     }
 
     Category {
@@ -45,7 +45,7 @@ ScrollColumn {
         note: "یه قیافه‌ی تازه انتخاب کن"
         picture: "🎭"
 
-        AvatarFields { editor: root.controller.identity; onShopWanted: root.controller.shop() }
+        body: AvatarFields { editor: root.controller.identity; onShopWanted: root.controller.shop() }
     }
 
     Category {
@@ -57,7 +57,7 @@ ScrollColumn {
         note: "عکس خودت به جای آواتار"
         picture: "📸"
 
-        PhotoFields { editor: root.controller.photo }
+        body: PhotoFields { editor: root.controller.photo }
     }
 
     Category {
@@ -69,8 +69,7 @@ ScrollColumn {
         note: "بذار بقیه بیشتر بشناسنت"
         picture: "🪪"
         openHeight: 280
-
-        ColumnLayout {
+        body: ColumnLayout {
             anchors.fill: parent
             spacing: 5
 
@@ -109,7 +108,7 @@ ScrollColumn {
         note: "با کد دعوت دوستت بهش هدیه بده"
         picture: "💸"
 
-        CoinGiftFields { form: root.controller.transfers }
+        body: CoinGiftFields { form: root.controller.transfers }
     }
 
     Loader {

@@ -26,13 +26,22 @@ Page {
         }
 
         StackLayout {
+            id: tabs
+
             currentIndex: root.controller.tab - 1
 
             OverviewTab { controller: root.controller }
 
-            TagsTab { editor: root.controller.tags }
+            // The other two tabs are made when they are first chosen.
+            Loader {
+                active: tabs.currentIndex === 1 || item !== null
+                sourceComponent: TagsTab { editor: root.controller.tags }
+            }
 
-            GiftsTab { gifts: root.controller.gifts }
+            Loader {
+                active: tabs.currentIndex === 2 || item !== null
+                sourceComponent: GiftsTab { gifts: root.controller.gifts }
+            }
         }
     }
 }
