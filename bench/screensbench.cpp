@@ -23,16 +23,14 @@ TEST(Screens, OpenQuicklyAndLeaveNothingBehind)
     // The web view is a browser of its own, and is measured by what it loads.
     ids.removeAll(menu::screens::webGames);
 
-    double slowest = 0;
-    QString slowestId;
+    std::map<QString, double> openings;
     std::vector<double> memory;
     for (int round = 1; round <= 20; ++round) {
         for (const QString &id : ids) {
             if (stage.isShown(id))
                 continue;
             const double opening = millisecondsOf([&] { stage.show(id); });
-            if (opening > slowest)
-                slowest = opening, slowestId = id;
+            openings[id] = std::max(openings[id], opening);
             world.advance(100ms);
             stage.hide(id);
         }
@@ -40,9 +38,17 @@ TEST(Screens, OpenQuicklyAndLeaveNothingBehind)
         memory.push_back(residentMegabytes(QCoreApplication::applicationPid()));
     }
 
-    const std::string slowestName =
-        "Opening the slowest of " + std::to_string(ids.size()) + " screens (" + slowestId.toStdString() + ")";
-    report(slowestName.c_str(), slowest, 50, "ms");
+    std::vector<std::pair<double, QString>> slowest;
+    for (const auto &[id, opening] : openings)
+        slowest.emplace_back(opening, id);
+    std::ranges::sort(slowest, std::greater());
+    const std::string slowestName = "Opening the slowest of " + std::to_string(ids.size()) + " screens (" +
+                                    slowest.front().second.toStdString() + ")";
+    report(slowestName.c_str(), slowest.front().first, 50, "ms");
+    std::printf("(then");
+    for (std::size_t next = 1; next < std::min<std::size_t>(6, slowest.size()); ++next)
+        std::printf(" %s %.0f ms", qPrintable(slowest[next].second), slowest[next].first);
+    std::printf(")\n");
     report("Memory growth from the 2nd to the 20th round of every screen",
            100 * (memory.back() - memory[1]) / memory[1], 5, "%");
 }

@@ -24,6 +24,7 @@ Page {
             BalancePill { objectName: "storeMessages"; amount: Player.messages; picture: Theme.message; enabled: false }
         }
 
+        // A tab is made the first time it is chosen, and kept.
         Tabs {
             objectName: "storeTab"
             Layout.fillWidth: true
@@ -32,25 +33,28 @@ Page {
             onChosen: index => root.controller.clickTab(index + 1)
         }
 
-        CoinsTab {
+        Loader {
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: root.controller.tab === 1
-            controller: root.controller
+            active: visible || item !== null
+            sourceComponent: CoinsTab { controller: root.controller }
         }
 
-        MessagesTab {
+        Loader {
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: root.controller.tab === 2
-            controller: root.controller
+            active: visible || item !== null
+            sourceComponent: MessagesTab { controller: root.controller }
         }
 
-        BottlesTab {
+        Loader {
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: root.controller.tab === 3
-            controller: root.controller
+            active: visible || item !== null
+            sourceComponent: BottlesTab { controller: root.controller }
         }
     }
 }
