@@ -120,6 +120,9 @@ TEST_F(ClanJourney, AClanIsFoundedJoinedAndFedUpALevel)
     amir.tap("Btn_panelbottle");
     world.advance(500ms);
     EXPECT_FALSE(amir.sees(menu::screens::clanPet));
+    amir.tap("backButton");
+    amir.waitUntilGone(menu::screens::chatRoom);
+    world.waitFor([&] { return amir.text("clan0/LevelText") == "سطح 2"; }, "the new level in the list");
 
     // Two bottles of 8, one each of 9, 10 and 12: five points for each number on both clan boards.
     const QString fedPoints = "235";

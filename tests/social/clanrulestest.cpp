@@ -73,16 +73,19 @@ TEST(PetRules, TheDaysGoRoundAndTheFirstIsMetWithOneTournament)
     EXPECT_EQ(table.nextDay(7), 1);
     EXPECT_EQ(table.entryOf(8), nullptr);
 
-    // The first tournament day of a month is enough for the first day of the pet.
+    // Whichever day of the month a newcomer plays, the bottles that its tournament is sure to give are
+    // enough for the first day of the pet.
     const tournaments::TournamentTable tournament = tournaments::TournamentTable::load();
-    core::DailyMissionlabubu won = progress({});
-    for (const tournaments::EntryLevel &level : tournament.entry(1).Level) {
-        for (const tournaments::Target &target : level.targets()) {
-            if (target.ID >= 8 && target.ID <= 17)
-                won.task[target.ID - 1].task += target.count;
+    for (const tournaments::EntryTournoment &entry : tournament.Listdata) {
+        core::DailyMissionlabubu won = progress({});
+        for (const tournaments::EntryLevel &level : entry.Level) {
+            for (const tournaments::Target &target : level.targets()) {
+                if (target.ID >= 8 && target.ID <= 17)
+                    won.task[target.ID - 1].task += target.count;
+            }
         }
+        EXPECT_TRUE(pet::levelsUp(*table.entryOf(1), won)) << "tournament day " << entry.Day;
     }
-    EXPECT_TRUE(pet::levelsUp(*table.entryOf(1), won));
 }
 
 TEST(PetRules, ThePotionWaitsAnHourFromTheLastLevelUp)

@@ -10,10 +10,7 @@ namespace social {
 ClanList::ClanList(core::Services &services, Membership membership)
     : m_services(services), m_membership(membership), m_loading(services.scheduler)
 {
-    connect(&m_rows, &platform::RowModel::retryRequested, this, [this] {
-        if (m_request)
-            load(*m_request, true);
-    });
+    connect(&m_rows, &platform::RowModel::retryRequested, this, [this] { reload(true); });
 }
 
 const ItemGroupGame *ClanList::at(int position) const
@@ -27,6 +24,12 @@ void ClanList::load(core::Request request, bool showsBusy)
     m_request = request;
     m_rows.reset();
     fetch(std::move(request), showsBusy);
+}
+
+void ClanList::reload(bool showsBusy)
+{
+    if (m_request)
+        load(*m_request, showsBusy);
 }
 
 void ClanList::remove(int clanId)

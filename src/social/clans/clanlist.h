@@ -32,6 +32,8 @@ public:
     const ItemGroupGame *at(int position) const;
 
     void load(core::Request request, bool showsBusy);
+    /// Asks again as the last load did.
+    void reload(bool showsBusy);
     void remove(int clanId);
 
 private:

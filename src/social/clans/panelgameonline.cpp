@@ -9,6 +9,7 @@
 #include "core/sound/audiomanager.h"
 #include "core/state/savesystem.h"
 #include "menu/menucanvastransition.h"
+#include "platform/stage/stage.h"
 #include "social/clans/clanrules.h"
 #include "social/clans/membershipfee.h"
 #include "social/screenids.h"
@@ -39,6 +40,13 @@ PanelGameOnline::PanelGameOnline(core::Services &services, menu::MenuCanvasTrans
       m_rows(services, menu, members, {&m_myClans, &m_allClans})
 {
     connect(&m_name, &core::TextEntry::submitted, this, &PanelGameOnline::BtnSubmitGroup);
+    // A clan's level and members change while its room is open above this page.
+    connect(&services.stage, &platform::Stage::screenHidden, this, [this](const QString &screen) {
+        if (screen == screens::chatRoom && isShown()) {
+            m_myClans.reload(false);
+            m_allClans.reload(false);
+        }
+    });
 }
 
 int PanelGameOnline::price() const

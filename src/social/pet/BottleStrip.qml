@@ -39,6 +39,7 @@ Card {
             Layout.fillHeight: true
             radius: 16
             color: Theme.well
+            transform: Scale { id: squeeze; origin.x: panelbottle.width / 2; origin.y: panelbottle.height / 2 }
 
             Rectangle {
                 id: flash
@@ -70,14 +71,14 @@ Card {
 
         ParallelAnimation {
             NumberAnimation { target: flash; property: "opacity"; to: 0.6; duration: 80 }
+            // It shakes its head: only the width swings.
             SequentialAnimation {
-                NumberAnimation { target: panelbottle; property: "scale"; to: 1.15; duration: 150 }
-                NumberAnimation { target: panelbottle; property: "scale"; to: 0.9; duration: 150 }
-                NumberAnimation { target: panelbottle; property: "scale"; to: 1.15; duration: 150 }
-                NumberAnimation { target: panelbottle; property: "scale"; to: 0.9; duration: 150 }
-                NumberAnimation { target: panelbottle; property: "scale"; to: 1; duration: 200 }
+                loops: 2
+                NumberAnimation { target: squeeze; property: "xScale"; to: 1.15; duration: 150 }
+                NumberAnimation { target: squeeze; property: "xScale"; to: 0.9; duration: 150 }
             }
         }
+        NumberAnimation { target: squeeze; property: "xScale"; to: 1; duration: 200 }
         NumberAnimation { target: flash; property: "opacity"; to: 0; duration: 150 }
     }
 
