@@ -209,6 +209,12 @@ TEST_F(AdminJourney, ThePasswordShowsTheExtrasButGrantsNoModeration)
     EXPECT_TRUE(negar.sees("inputname"));
     EXPECT_EQ(negar.text("inputname"), "") << "The field is emptied after each try";
     negar.type("inputname", QString("  ") + password);
+    const auto inputs = negar.find("inputname")->findChildren<QQuickItem *>();
+    const auto input =
+        std::ranges::find_if(inputs, [](QQuickItem *item) { return item->inherits("QQuickTextInput"); });
+    ASSERT_NE(input, inputs.end());
+    EXPECT_FALSE((*input)->property("displayText").toString().contains(password)) << "The field is masked";
+    EXPECT_FALSE(negar.seesText(password)) << "So is the keyboard's line";
     negar.shot("admin-password");
     negar.tap("passwordButton");
     negar.waitUntilGone("inputname");
