@@ -64,7 +64,8 @@ protected:
         photo.save(m_gallery.filePath("photo.png"));
 
         player.menu().open(menu::screens::ownProfile);
-        player.tap("category3");
+        if (!player.sees("choosePhotoButton"))
+            player.tap("category3");
         player.tap("choosePhotoButton");
         QObject *dialog = player.waitFor("panelCamera").findChild<QObject *>("gallery");
         dialog->setProperty("selectedFile", QUrl::fromLocalFile(m_gallery.filePath("photo.png")));
@@ -137,6 +138,20 @@ TEST_F(AdminJourney, AReportEndsInABlockAndAPhotoInItsApproval)
     amir.menu().open(menu::screens::ownProfile);
     amir.tap("category3");
     amir.waitFor("previewImage");
+
+    // A second photo is refused: the owner hears of it, and the approved one stays.
+    amir.tap("panel_Profile/backButton");
+    amir.waitUntilGone("panel_Profile");
+    uploadPhoto(amir);
+    mina.tap("photosButton");
+    mina.waitFor("photo0");
+    mina.toasts.clear();
+    mina.tap("photo0/rejectButton");
+    amir.waitForToast("عکس پروفایل شما رد شد");
+    mina.waitUntilGone("photo0");
+    EXPECT_EQ(mina.toasts, QStringList()) << "A refusal is told to its owner only";
+    EXPECT_EQ(value("SELECT picture FROM profiles WHERE id = ?", amir.id()), picture);
+    EXPECT_EQ(value("SELECT count(*) FROM pending_photos WHERE profile_id = ?", amir.id()), 0);
 
     EXPECT_EQ(value("SELECT count(*) FROM room_messages WHERE author_id = ?", sara.id()), 1);
     mina.tap("hiddenPanel/backButton");
