@@ -64,7 +64,8 @@ protected:
         photo.save(m_gallery.filePath("photo.png"));
 
         player.menu().open(menu::screens::ownProfile);
-        player.tap("category3");
+        if (!player.sees("choosePhotoButton"))
+            player.tap("category3");
         player.tap("choosePhotoButton");
         QObject *dialog = player.waitFor("panelCamera").findChild<QObject *>("gallery");
         dialog->setProperty("selectedFile", QUrl::fromLocalFile(m_gallery.filePath("photo.png")));
@@ -138,6 +139,20 @@ TEST_F(AdminJourney, AReportEndsInABlockAndAPhotoInItsApproval)
     amir.tap("category3");
     amir.waitFor("previewImage");
 
+    // A second photo is refused: the owner hears of it, and the approved one stays.
+    amir.tap("panel_Profile/backButton");
+    amir.waitUntilGone("panel_Profile");
+    uploadPhoto(amir);
+    mina.tap("photosButton");
+    mina.waitFor("photo0");
+    mina.toasts.clear();
+    mina.tap("photo0/rejectButton");
+    amir.waitForToast("عکس پروفایل شما رد شد");
+    mina.waitUntilGone("photo0");
+    EXPECT_EQ(mina.toasts, QStringList()) << "A refusal is told to its owner only";
+    EXPECT_EQ(value("SELECT picture FROM profiles WHERE id = ?", amir.id()), picture);
+    EXPECT_EQ(value("SELECT count(*) FROM pending_photos WHERE profile_id = ?", amir.id()), 0);
+
     EXPECT_EQ(value("SELECT count(*) FROM room_messages WHERE author_id = ?", sara.id()), 1);
     mina.tap("hiddenPanel/backButton");
     mina.services().stage.hide(menu::screens::settings);
@@ -209,6 +224,12 @@ TEST_F(AdminJourney, ThePasswordShowsTheExtrasButGrantsNoModeration)
     EXPECT_TRUE(negar.sees("inputname"));
     EXPECT_EQ(negar.text("inputname"), "") << "The field is emptied after each try";
     negar.type("inputname", QString("  ") + password);
+    const auto inputs = negar.find("inputname")->findChildren<QQuickItem *>();
+    const auto input =
+        std::ranges::find_if(inputs, [](QQuickItem *item) { return item->inherits("QQuickTextInput"); });
+    ASSERT_NE(input, inputs.end());
+    EXPECT_FALSE((*input)->property("displayText").toString().contains(password)) << "The field is masked";
+    EXPECT_FALSE(negar.seesText(password)) << "So is the keyboard's line";
     negar.shot("admin-password");
     negar.tap("passwordButton");
     negar.waitUntilGone("inputname");

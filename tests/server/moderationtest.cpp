@@ -1,7 +1,9 @@
 #include "server/operator/commands.h"
 #include "support/hubclient.h"
 #include "support/testserver.h"
+#include "support/waiting.h"
 #include "wire/crypto.h"
+#include "wire/hub/protocol.h"
 
 #include <gmock/gmock.h>
 
@@ -105,6 +107,21 @@ struct ModerationRoutes : testing::Test {
                             : caller.send(act.method, act.path, act.body, headers);
     }
 
+    /// The notice that tells a player of the decision on a photo, sent as the console sends it.
+    platform::HubResult tellOfPhoto(HubClient &from, int to)
+    {
+        platform::HubConnection notices(from.scheduler);
+        const QString address = QString("%1?userId=%2").arg(wire::hub::notificationPath).arg(from.account.id);
+        const platform::HubResult started = resultOf(notices.start(
+            {.url = server.url() + address, .accessToken = QString::fromStdString(from.account.token)}));
+        if (!started)
+            return started;
+        const Json notice{
+            {"Notif", {{"profileId", to}, {"hami", 5}, {"massage", "عکس پروفایل شما تایید شد"}}}};
+        return resultOf(
+            notices.invoke("SendNotification", Json::array({std::to_string(to), wire::dump(notice)})));
+    }
+
     /// Everything that an act may change, as one value.
     Json state()
     {
@@ -139,6 +156,7 @@ TEST_F(ModerationRoutes, EveryActRefusesAnyoneWithoutTheRoleAndWorksForAnAdminis
         }
         EXPECT_FALSE(outsider->call("DeleteRoom", "public_room1")) << outsider->name;
         EXPECT_EQ(outsider->call("CreatePublicRoom", Json::array({"public_room1"}), 100).value, false);
+        EXPECT_FALSE(tellOfPhoto(*outsider, sara.id)) << outsider->name;
     }
     EXPECT_EQ(state(), before) << "A refusal changes nothing";
 
@@ -150,6 +168,7 @@ TEST_F(ModerationRoutes, EveryActRefusesAnyoneWithoutTheRoleAndWorksForAnAdminis
     }
     EXPECT_TRUE(mina.call("DeleteRoom", "public_room1"));
     EXPECT_EQ(mina.call("CreatePublicRoom", Json::array({"public_room1"}), 100).value, true);
+    EXPECT_TRUE(tellOfPhoto(mina, sara.id));
     EXPECT_EQ(server.db().value("SELECT count(*) FROM reports"), 0);
     EXPECT_EQ(server.db().value("SELECT count(*) FROM pending_photos"), 0);
     EXPECT_EQ(server.db().value("SELECT count(*) FROM scores"), 0);
