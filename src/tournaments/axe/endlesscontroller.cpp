@@ -55,8 +55,10 @@ EndlessController::EndlessController(core::Services &services, menu::MenuCanvasT
 {
     // The round goes on past midnight and its score still counts for the day it began on.
     connect(&m_countdown, &core::Countdown::changed, this, [this] {
-        if (m_countdown.isRunning() && std::exchange(m_dayLeft, m_countdown.text()) != m_dayLeft)
-            emit changed();
+        if (const QString left = m_countdown.text(); m_countdown.isRunning() && left != m_dayLeft) {
+            m_dayLeft = left;
+            emit dayLeftChanged();
+        }
     });
     QList<KindRow> kinds;
     for (const ShatterData &shatter : m_table.shatters)

@@ -36,7 +36,7 @@ class EndlessController : public core::Controller
     Q_PROPERTY(Phase phase READ phase NOTIFY changed)
     Q_PROPERTY(core::Countdown *countdown READ countdown CONSTANT)
     /// The day's countdown, which keeps its last second when it runs out.
-    Q_PROPERTY(QString dayLeft MEMBER m_dayLeft NOTIFY changed)
+    Q_PROPERTY(QString dayLeft MEMBER m_dayLeft NOTIFY dayLeftChanged)
     Q_PROPERTY(platform::RowModel *kinds READ kinds CONSTANT)
     Q_PROPERTY(double fieldWidth READ fieldWidth CONSTANT)
     Q_PROPERTY(int score READ score NOTIFY changed)
@@ -88,6 +88,7 @@ public:
 
 signals:
     void changed();
+    void dayLeftChanged();
     void ticked();
     void framed();
     void scored(int points, double x, double y);
