@@ -178,6 +178,35 @@ TEST_F(AxeJourney, ALeftRoundIsForfeitAndARoundNeedsTwoCoins)
     sara.waitUntilGone(menu::screens::axeGame);
 }
 
+TEST_F(AxeJourney, PastMidnightTheCountdownKeepsItsLastSecondAndTheRoundCountsForItsDay)
+{
+    Player &sara = addPlayer([](core::DataKeeper &state) { state.Profile.bestScoreAxeGame = 10; });
+    // The opening reads the time a moment later, at 23:59:57 or 23:59:58.
+    const wire::Time now = world.server.clock().localTime();
+    const wire::Time lastButTwo = std::chrono::floor<std::chrono::days>(now) + 24h - 3s;
+    world.server.clock().advance(lastButTwo + 100ms - now);
+
+    sara.tap("axeButton");
+    sara.tap("axeStartButton");
+    world.advance(4s);
+    EXPECT_TRUE(sara.seesText("⏰ 00:00:01"));
+    EXPECT_FALSE(sara.sees("loosePanel") || sara.sees("axeStartButton"));
+
+    while (sara.text("scoreText/value").toInt() == 0) {
+        if (aimAtScoreTarget(sara))
+            world.advance(600ms);
+    }
+    const QQuickItem &field = sara.waitFor("field");
+    const QRectF area = field.mapRectToScene(field.boundingRect());
+    while (!sara.sees("loosePanel")) {
+        sara.tapAt(QPoint(area.center().x(), area.top() + area.height() * 0.27));
+        world.advance(1200ms);
+    }
+    sara.tap("submitButton");
+    world.waitFor([&] { return world.server.db().value("SELECT count(*) FROM scores WHERE game = 2") == 1; });
+    EXPECT_EQ(world.server.db().value("SELECT day FROM scores WHERE game = 2"), wire::formatDate(lastButTwo));
+}
+
 } // namespace
 
 } // namespace test

@@ -88,11 +88,13 @@ TEST_F(AxeField, EachKindOfTargetDoesItsOwnThing)
         int score, coin, plus, axes;
         double time;
         bool remains;
+        const char *sound;
     };
-    for (const Case &hit : {Case{Score, 1, 0, 0, 2, 30, true}, Case{Coin, 0, 1, 0, 2, 30, true},
-                            Case{Plus, 0, 0, 1, 2, 30, true}, Case{Danger, 0, 0, 0, 2, 10, true},
-                            Case{Time, 0, 0, 0, 2, 40, true}, Case{AxeKind, 0, 0, 0, 3, 30, true},
-                            Case{Wood, 0, 0, 0, 2, 30, false}, Case{Mouse, 0, 0, 0, 2, 30, false}}) {
+    for (const Case &hit :
+         {Case{Score, 1, 0, 0, 2, 30, true, "axe_target_"}, Case{Coin, 0, 1, 0, 2, 30, true, "axe_coin"},
+          Case{Plus, 0, 0, 1, 2, 30, true, "axe_target_"}, Case{Danger, 0, 0, 0, 2, 10, true, "axe_danger_"},
+          Case{Time, 0, 0, 0, 2, 40, true, "axe_target_"}, Case{AxeKind, 0, 0, 0, 3, 30, true, "axe_target_"},
+          Case{Wood, 0, 0, 0, 2, 30, false, "axe_wood_"}, Case{Mouse, 0, 0, 0, 2, 30, false, "axe_wood_"}}) {
         SCOPED_TRACE(hit.kind);
         begin();
         game.round.AxeCounter = 2;
@@ -115,6 +117,14 @@ TEST_F(AxeField, EachKindOfTargetDoesItsOwnThing)
             EXPECT_EQ(game.pieces().size(), 4u);
         }
         EXPECT_EQ(count(AxeEvent::MouseCaught), hit.kind == Mouse ? 1 : 0);
+        // Besides the throw, each kind of hit has its own sound.
+        std::vector<QString> sounds;
+        for (const AxeEvent &event : events) {
+            if (event.type == AxeEvent::Sound && event.name != "axe_throw")
+                sounds.push_back(event.name);
+        }
+        ASSERT_FALSE(sounds.empty());
+        EXPECT_TRUE(sounds.front().startsWith(hit.sound)) << sounds.front().toStdString();
     }
 }
 

@@ -15,7 +15,7 @@ Page {
     background: Picture { anchors.fill: parent; name: "axe/backdrop"; fillMode: Image.PreserveAspectCrop }
     actions: Chip {
         objectName: "txtTimer"
-        value: "⏰ " + root.controller.countdown.text
+        value: "⏰ " + root.controller.dayLeft
         width: 112
         tone: Theme.quiet
         size: 15

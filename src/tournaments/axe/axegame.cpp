@@ -229,7 +229,7 @@ void AxeGame::onTrigger(Axe &axe, Shatter &shatter)
     }
     if (data.tag == "CoinShatter")
         event(AxeEvent::Sound, "axe_coin");
-    else if (isPickup(data.tag))
+    else if (data.tag == "Target" || isPickup(data.tag))
         event(AxeEvent::Sound, drawnSound("target"));
     if (isPickup(data.tag)) {
         shatter.iconShown = false;

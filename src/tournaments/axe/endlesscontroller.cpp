@@ -50,8 +50,16 @@ EndlessController::EndlessController(core::Services &services, menu::MenuCanvasT
       m_dates(dates),
       m_game(m_table, services.random),
       m_countdown(services.scheduler),
-      m_frames([this] { step(); }, [this] { present(); })
+      m_frames([this] { step(); }, [this] { present(); }),
+      m_dayLeft(m_countdown.text())
 {
+    // The round goes on past midnight and its score still counts for the day it began on.
+    connect(&m_countdown, &core::Countdown::changed, this, [this] {
+        if (const QString left = m_countdown.text(); m_countdown.isRunning() && left != m_dayLeft) {
+            m_dayLeft = left;
+            emit dayLeftChanged();
+        }
+    });
     QList<KindRow> kinds;
     for (const ShatterData &shatter : m_table.shatters)
         kinds.append({shatter.looks.value(0), shatter.help});

@@ -35,6 +35,8 @@ class EndlessController : public core::Controller
     QML_CONTROLLER
     Q_PROPERTY(Phase phase READ phase NOTIFY changed)
     Q_PROPERTY(core::Countdown *countdown READ countdown CONSTANT)
+    /// The day's countdown, which keeps its last second when it runs out.
+    Q_PROPERTY(QString dayLeft MEMBER m_dayLeft NOTIFY dayLeftChanged)
     Q_PROPERTY(platform::RowModel *kinds READ kinds CONSTANT)
     Q_PROPERTY(double fieldWidth READ fieldWidth CONSTANT)
     Q_PROPERTY(int score READ score NOTIFY changed)
@@ -86,6 +88,7 @@ public:
 
 signals:
     void changed();
+    void dayLeftChanged();
     void ticked();
     void framed();
     void scored(int points, double x, double y);
@@ -115,6 +118,7 @@ private:
     platform::ListModel<KindRow> m_kinds;
     Phase m_phase = Opening;
     QString m_date;
+    QString m_dayLeft;
     int m_lostScore = 0;
     int m_lostCoins = 0;
     bool m_isDoubled = false;
