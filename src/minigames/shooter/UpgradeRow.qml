@@ -31,7 +31,7 @@ Card {
 
             RowLayout {
                 Title { id: heading; Layout.fillWidth: true; size: 20 }
-                Chip { objectName: "levelText"; value: "سطح " + root.level; tone: Theme.violet; size: 13 }
+                Chip { objectName: "levelText"; value: "سطح: " + root.level; tone: Theme.violet; size: 13 }
             }
             Label { id: hint; Layout.fillWidth: true; size: 12; color: Theme.muted }
             ProgressBar { Layout.fillWidth: true; value: root.level / root.maxLevel }
