@@ -1,8 +1,10 @@
 #include "minigames/shooter/uimanager.h"
 #include "platform/device/preferences.h"
 #include "support/world.h"
+#include "ui/kit.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 
 using namespace minigames;
 
@@ -59,11 +61,14 @@ TEST_F(ShooterJourney, PlaysARunAndKeepsWhatItBought)
 
     sara.tap("upgradeButton");
     sara.waitFor("ballShooterUpgrade");
-    EXPECT_EQ(sara.text("shootingSpeed/levelText"), "سطح 1");
+    EXPECT_EQ(sara.text("shootingSpeed/levelText"), "سطح: 1");
     sara.tap("shootingSpeed/buyButton");
-    EXPECT_EQ(sara.text("shootingSpeed/levelText"), "سطح 2");
+    EXPECT_EQ(sara.text("shootingSpeed/levelText"), "سطح: 2");
     EXPECT_EQ(sara.text("shootingSpeed/buyButton"), "10");
     sara.shot("shooter-upgrade");
+    // The game's backs click with its own sound alone, never the app's as well.
+    QSignalSpy appClicks(platform::provided<ui::Kit>(qmlEngine(sara.find("ballShooterUpgrade"))),
+                         &ui::Kit::buttonClicked);
     sara.tap("backButton");
 
     sara.tap("characterButton");
@@ -77,16 +82,19 @@ TEST_F(ShooterJourney, PlaysARunAndKeepsWhatItBought)
     sara.shot("shooter-characters");
     sara.tap("selectButon");
     sara.waitFor("playButton");
+    EXPECT_EQ(appClicks.count(), 0);
     sara.tap("settingButton");
     sara.tap("soundButton");
     sara.shot("shooter-settings");
 
+    sara.services().preferences.setNumber("BESTSCORE", 12345);
     sara.restart();
     sara.tap("shooterButton");
+    EXPECT_EQ(sara.text("bestScoreText"), "بهترین امتیاز: 12,345");
     EXPECT_EQ(gameOf(sara).character(), "shooter/character1");
     EXPECT_TRUE(gameOf(sara).muted());
     sara.tap("upgradeButton");
-    EXPECT_EQ(sara.text("shootingSpeed/levelText"), "سطح 2");
+    EXPECT_EQ(sara.text("shootingSpeed/levelText"), "سطح: 2");
     EXPECT_EQ(sara.services().preferences.number("FROG"), 1);
     EXPECT_EQ(sara.waitFor("coinTxt").property("amount").toInt(), coins - 5 - 40);
 }

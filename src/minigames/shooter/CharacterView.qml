@@ -9,6 +9,8 @@ Page {
     required property CharacterScroller controller
 
     title: "شخصیت‌ها"
+    // The game's own click, under its own mute, in place of the app's.
+    backSilent: true
     onBack: controller.BackBtn()
     actions: BalancePill { objectName: "totalCoinsTxt"; enabled: false; amount: root.controller.coins; picture: "shooter/coin" }
     background: Picture { anchors.fill: parent; name: "shooter/backdrop"; fillMode: Image.PreserveAspectCrop }

@@ -16,7 +16,12 @@ Item {
 
     Behavior on opacity { NumberAnimation { duration: 180 } }
 
+    // From the panel's top edge and behind it, so that no piece crosses the score.
+    Burst { id: burst; anchors.horizontalCenter: panel.horizontalCenter; y: panel.y }
+
     Rectangle {
+        id: panel
+
         objectName: "endPanel"
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.margin - 20
@@ -32,8 +37,6 @@ Item {
 
         Behavior on scale { NumberAnimation { duration: 300; easing.type: Easing.OutBack } }
 
-        Burst { id: burst; anchors.centerIn: parent }
-
         ColumnLayout {
             id: column
 
@@ -46,7 +49,7 @@ Item {
             Title {
                 objectName: "finalScore"
                 Layout.fillWidth: true
-                value: root.controller.score
+                value: Kit.grouped(root.controller.score)
                 size: 44
                 centered: true
                 color: Theme.gold.top

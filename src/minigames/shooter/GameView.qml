@@ -11,7 +11,8 @@ Page {
 
     title: playing || controller.ended ? "" : "شکار توپ"
     margins: 0
-    onBack: root.controller.leave()
+    backSilent: true
+    onBack: { root.controller.PlayButtonSound(); root.controller.leave() }
     actions: BalancePill {
         id: purse
 
@@ -68,7 +69,7 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 2
-                value: root.controller.score
+                value: Kit.grouped(root.controller.score)
                 size: 34
                 color: Theme.gold.top
             }

@@ -48,7 +48,7 @@ Item {
         Label {
             objectName: "bestScoreText"
             Layout.fillWidth: true
-            value: "بهترین امتیاز: " + root.controller.bestScore
+            value: "بهترین امتیاز: " + Kit.grouped(root.controller.bestScore)
             size: 17
             bold: true
             centered: true

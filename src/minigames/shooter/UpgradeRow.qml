@@ -16,30 +16,30 @@ Card {
 
     signal buy
 
-    implicitHeight: 112
+    implicitHeight: 122
 
     RowLayout {
         anchors.fill: parent
         anchors.margins: 12
         spacing: 12
 
-        Picture { id: icon; size: 64 }
+        Picture { id: icon; size: 56 }
 
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 3
 
             RowLayout {
-                Title { id: heading; Layout.fillWidth: true; size: 20 }
-                Chip { objectName: "levelText"; value: "سطح " + root.level; tone: Theme.violet; size: 13 }
+                Title { id: heading; Layout.fillWidth: true; size: 19 }
+                Chip { objectName: "levelText"; value: "سطح: " + root.level; tone: Theme.violet; size: 13 }
             }
-            Label { id: hint; Layout.fillWidth: true; size: 12; color: Theme.muted }
+            Label { id: hint; Layout.fillWidth: true; size: 12; color: Theme.muted; wrapMode: Text.Wrap }
             ProgressBar { Layout.fillWidth: true; value: root.level / root.maxLevel }
         }
 
         Button {
             objectName: "buyButton"
-            Layout.preferredWidth: 96
+            Layout.preferredWidth: 84
             enabled: root.affordable
             text: root.price
             picture: "shooter/coin"

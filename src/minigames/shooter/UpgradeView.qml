@@ -9,6 +9,8 @@ Page {
     required property UpgradeController controller
 
     title: "ارتقای توپ‌شکن"
+    // The game's own click, under its own mute, in place of the app's.
+    backSilent: true
     onBack: controller.BackBtn()
     actions: BalancePill { objectName: "coinTxt"; enabled: false; amount: root.controller.coins; picture: "shooter/coin" }
     background: Picture { anchors.fill: parent; name: "shooter/backdrop"; fillMode: Image.PreserveAspectCrop }

@@ -9,6 +9,7 @@ Item {
     property alias title: heading.value
     property alias backIcon: backButton.icon
     property alias hasBack: backButton.visible
+    property alias backSilent: backButton.silent
 
     signal back
 

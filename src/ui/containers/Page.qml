@@ -11,6 +11,8 @@ View {
     property alias actions: header.actions
     property alias backIcon: header.backIcon
     property alias hasBack: header.hasBack
+    // For a screen whose back plays a click of its own.
+    property alias backSilent: header.backSilent
     property alias hasHeader: header.visible
     // Drawn behind the header and the content, edge to edge.
     property alias background: backdrop.data
