@@ -201,7 +201,11 @@ TEST_F(MissionGamesJourney, TheSpinnerIsWonWithSwipes)
 TEST_F(MissionGamesJourney, TheCodeIsFoundRowByRow)
 {
     Player &host = addPlayer(7, 2);
-    openGame(host, "codeButton");
+    // An unfinished mission's row leads to its help, and the help to the game.
+    host.tap("missionsButton");
+    host.tap("missionTab0");
+    host.tap("mission9");
+    host.tap("offerButton");
     host.shot("mission-code");
 
     // Keeps every code that agrees with what the rows have shown, and tries the first of them.
