@@ -56,7 +56,10 @@ protected:
 TEST_F(MiniGamesJourney, RockPaperScissorsRacesTheClock)
 {
     Player &host = world.addPlayer("سارا", [](core::DataKeeper &state) { state.Profile.coin = 1; });
-    host.tap("rpsButton");
+    // The game is one of those on the missions panel's games page.
+    host.tap("missionsButton");
+    host.tap("missionTab1");
+    host.tap("paperButton");
     host.shot("rps-start");
     host.tap("btnstart");
     EXPECT_EQ(host.profile().coin, 0);
@@ -105,11 +108,11 @@ TEST_F(MiniGamesJourney, RockPaperScissorsRacesTheClock)
     world.advance(1400ms);
     EXPECT_EQ(host.text("scoreUI"), "امتیاز: 1");
     host.tap("backButton");
-    host.waitForHome();
+    host.waitFor("paperButton");
     world.advance(30s);
     EXPECT_EQ(host.profile().CountMassage, messages + 7);
 
-    host.tap("rpsButton");
+    host.tap("paperButton");
     host.tap("btnstart");
     host.waitForToast("سکه کافی نداری...برو فروشگاه");
     EXPECT_TRUE(host.sees("btnstart"));

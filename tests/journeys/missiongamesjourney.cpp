@@ -38,6 +38,24 @@ protected:
         return -1;
     }
 
+    /// Opens a game from the games page of the missions panel, where the player comes back to after it.
+    static void openGame(Player &player, const QString &tile)
+    {
+        if (!player.find("missionTab1"))
+            player.tap("missionsButton");
+        player.tap("missionTab1");
+        player.tap(tile);
+    }
+
+    /// What the mission's row on the panel shows of its progress.
+    static QString rowOf(Player &player, core::MissionId id)
+    {
+        player.tap("missionTab0");
+        const QString shown = player.text(QString("mission%1/progress").arg(int(id)));
+        player.tap("missionTab1");
+        return shown;
+    }
+
     static QPoint offset(QPoint point, int dx, int dy = 0) { return point + QPoint(dx, dy); }
 
     World world;
@@ -46,7 +64,7 @@ protected:
 TEST_F(MissionGamesJourney, TheScratchCardIsScratchedThenGuessed)
 {
     Player &host = addPlayer(5);
-    host.menu().open(screens::scratchGame);
+    openGame(host, "scratchButton");
     host.shot("mission-scratch");
 
     // Two strokes bare more than the first fifth of the card, which then takes no more.
@@ -76,15 +94,19 @@ TEST_F(MissionGamesJourney, TheScratchCardIsScratchedThenGuessed)
     host.waitForToast("درسته");
     EXPECT_EQ(progressOf(host, core::MissionId::ScratchCard), 1);
     host.waitUntilGone(screens::scratchGame);
+    EXPECT_EQ(rowOf(host, core::MissionId::ScratchCard), "1 از 1");
     EXPECT_EQ(host.profile().coin, 500);
 
     // A wrong pick costs a coin, and a second pick is not taken.
-    host.menu().open(screens::scratchGame);
+    openGame(host, "scratchButton");
     const QString first = host.text("Btn_number0");
     host.drag(offset(centre, -160, 0), offset(centre, 160, 0));
     const QString shown = host.text("number1") + host.text("number2") + host.text("number3");
     const QString wrong = first == shown ? host.text("Btn_number1") : first;
     host.tap(first == shown ? "Btn_number1" : "Btn_number0");
+    const QString other = host.text("Btn_number2") == shown ? "Btn_number3" : "Btn_number2";
+    const QQuickItem &button = *host.find(other);
+    host.tapAt(button.mapToScene({button.width() / 2, button.height() / 2}).toPoint());
     host.waitForToast("غلطه");
     EXPECT_EQ(host.profile().coin, 499);
     EXPECT_EQ(progressOf(host, core::MissionId::ScratchCard), 1);
@@ -95,7 +117,7 @@ TEST_F(MissionGamesJourney, TheScratchCardIsScratchedThenGuessed)
 TEST_F(MissionGamesJourney, TheColourBottleIsWonWithThreeRightShades)
 {
     Player &host = addPlayer(6);
-    host.menu().open(screens::colorGame);
+    openGame(host, "colorButton");
     host.shot("mission-colour");
 
     const auto pickAnswer = [&](bool right) {
@@ -136,12 +158,13 @@ TEST_F(MissionGamesJourney, TheColourBottleIsWonWithThreeRightShades)
     host.waitForToast("درسته");
     EXPECT_EQ(progressOf(host, core::MissionId::ColorGame), 1);
     host.waitUntilGone(screens::colorGame);
+    EXPECT_EQ(rowOf(host, core::MissionId::ColorGame), "1 از 1");
 }
 
 TEST_F(MissionGamesJourney, TheSpinnerIsWonWithSwipes)
 {
     Player &host = addPlayer(6);
-    host.menu().open(screens::spinnerGame);
+    openGame(host, "spinnerButton");
     host.shot("mission-spinner");
     const QPoint centre = host.reach("swipeArea");
 
@@ -157,9 +180,10 @@ TEST_F(MissionGamesJourney, TheSpinnerIsWonWithSwipes)
     }
     EXPECT_EQ(progressOf(host, core::MissionId::SpinnerGame), 1);
     host.waitUntilGone(screens::spinnerGame);
+    EXPECT_EQ(rowOf(host, core::MissionId::SpinnerGame), "1 از 1");
 
     // Five short swipes fall short, and an advert buys exactly one more.
-    host.menu().open(screens::spinnerGame);
+    openGame(host, "spinnerButton");
     for (int swipe = 0; swipe < 5; ++swipe) {
         host.drag(centre, offset(centre, 30), 100ms);
         world.advance(1500ms);
@@ -177,7 +201,11 @@ TEST_F(MissionGamesJourney, TheSpinnerIsWonWithSwipes)
 TEST_F(MissionGamesJourney, TheCodeIsFoundRowByRow)
 {
     Player &host = addPlayer(7, 2);
-    host.menu().open(screens::codeGame);
+    // An unfinished mission's row leads to its help, and the help to the game.
+    host.tap("missionsButton");
+    host.tap("missionTab0");
+    host.tap("mission9");
+    host.tap("offerButton");
     host.shot("mission-code");
 
     // Keeps every code that agrees with what the rows have shown, and tries the first of them.
@@ -228,6 +256,7 @@ TEST_F(MissionGamesJourney, TheCodeIsFoundRowByRow)
     // Only the fifth row is paid for.
     EXPECT_EQ(host.profile().coin, row == 5 ? 0 : 2);
     host.waitUntilGone(screens::codeGame);
+    EXPECT_EQ(rowOf(host, core::MissionId::CodeGame), "1 از 1");
 }
 
 } // namespace

@@ -49,6 +49,7 @@ Pressable {
                         tone: root.row.state === 0 ? Theme.violet : Theme.green
                     }
                     Label {
+                        objectName: "progress"
                         value: root.row.progress + " از " + root.row.target
                         size: 12
                         color: Theme.muted
