@@ -249,10 +249,16 @@ TEST_F(ChatJourney, ReportsReachTheAdministratorWhoGivesAndKicks)
     EXPECT_EQ(rowCount(admin), 1);
 }
 
+// Between them, the two send every kind of envelope there is, and a voice.
 TEST_F(ChatJourney, FriendsPlayTalkAndClearTheirRoom)
 {
     Player &sara = addPlayer("سارا", true);
     Player &amir = addPlayer("امیر");
+    world.server.db().run("UPDATE profiles SET is_admin = 1 WHERE id = ?", sara.id());
+    sara.restart();
+    world.waitFor(
+        [&] { return sara.services().ports.chatHub->isSocketOpened() && sara.services().clock.isVip(); },
+        "the hub and the VIP days");
     enterPrivate(sara, amir);
     sara.waitForText("آفلاین");
     say(sara, "کجایی؟");
@@ -288,6 +294,24 @@ TEST_F(ChatJourney, FriendsPlayTalkAndClearTheirRoom)
     }
     say(amir, "از نو");
     sara.waitForText("از نو");
+    sara.tap("stickerButton");
+    sara.tap("sticker1");
+    amir.waitFor("message0/Sticker");
+    sara.tap("BtnEmoji");
+    sara.tap("reaction1");
+    amir.waitFor("emojiBurst");
+    sara.tap("BtnEmoji");
+    sara.tap("message1/bubble");
+    sara.tap("Deletebtn");
+    world.waitFor([&] { return rowCount(amir) == 1 && rowCount(sara) == 1; },
+                  "the text to go on both boards");
+
+    say(amir, "خداحافظ");
+    sara.menu().superAdmin = true;
+    sara.tap("message0/bubble");
+    sara.tap("kickButton");
+    amir.waitUntilGone(menu::screens::chatRoom);
+    sara.tap("closeButton");
     sara.tap("backButton");
     sara.waitForToast("میکروفون غیر فعال شد");
 }

@@ -14,6 +14,7 @@ Item {
     property frameEffect effect
 
     signal shine
+    signal settle
 
     implicitWidth: size
     implicitHeight: size
@@ -35,7 +36,11 @@ Item {
             }
 
             RotationAnimation { id: turn; target: frame; from: 0; to: 720; duration: 2400 }
-            Connections { target: root; function onShine() { turn.restart() } }
+            Connections {
+                target: root
+                function onShine() { turn.restart() }
+                function onSettle() { turn.complete() }
+            }
         }
     }
 
@@ -67,7 +72,11 @@ Item {
             rotation: 22
 
             Punch { id: bounce; item: crown; peak: 1.5; length: 700 }
-            Connections { target: root; function onShine() { bounce.restart() } }
+            Connections {
+                target: root
+                function onShine() { bounce.restart() }
+                function onSettle() { bounce.complete() }
+            }
         }
     }
 }

@@ -13,6 +13,9 @@ Item {
     readonly property int padding: 12
     readonly property real maxTextWidth: 256
 
+    // Set while the list keeps the row aside for a later message.
+    property bool pooled: false
+
     signal selected
     signal avatarTapped
 
@@ -23,7 +26,16 @@ Item {
         face.shine()
     }
 
-    objectName: "message" + index
+    // Ends what the row was playing, before it shows another message.
+    function settle() {
+        pooled = true
+        showMessage.stop()
+        body.scale = 1
+        body.opacity = 1
+        face.settle()
+    }
+
+    objectName: pooled ? "" : "message" + index
     height: bubble.height + 10
 
     FramedAvatar {

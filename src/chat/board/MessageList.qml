@@ -38,6 +38,8 @@ Item {
         verticalLayoutDirection: ListView.BottomToTop
         boundsBehavior: Flickable.StopAtBounds
         cacheBuffer: 0
+        // A new row takes the place of the one that has just scrolled out, rather than being built anew.
+        reuseItems: true
         displayMarginBeginning: 60
         displayMarginEnd: 60
         transform: Translate { y: root.lag }
@@ -46,6 +48,8 @@ Item {
             width: list.width
             onSelected: root.controller.massageButton(index)
             onAvatarTapped: root.controller.effectAvatarButton(index)
+            ListView.onPooled: settle()
+            ListView.onReused: pooled = false
             ListView.onAdd: {
                 greet()
                 if (index === 0)

@@ -10,18 +10,20 @@ EmojiPlaces {
 
     onLayoutChanged: refresh()
 
+    // Counted rather than listed, so that pictures which only move are not built again.
     Repeater {
-        model: root.places
+        model: root.places.length
 
         Image {
-            required property var modelData
+            required property int index
+            readonly property var place: root.places[index] ?? { area: Qt.rect(0, 0, 0, 0), source: "" }
 
-            x: modelData.area.x
-            y: modelData.area.y
-            width: modelData.area.width
-            height: modelData.area.height
-            source: modelData.source
-            sourceSize.height: Math.ceil(modelData.area.height * Kit.pixelRatio / 8) * 8
+            x: place.area.x
+            y: place.area.y
+            width: place.area.width
+            height: place.area.height
+            source: place.source
+            sourceSize.height: Math.ceil(place.area.height * Kit.pixelRatio / 8) * 8
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ui/text/emojiresolver.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextDocument>
 
@@ -24,14 +25,20 @@ void EmojiPlaces::drawObject(QPainter *, const QRectF &area, QTextDocument *, in
 void EmojiPlaces::updatePolish()
 {
     const QVariantList before = std::exchange(m_places, {});
-    if (const auto *shown = m_label->findChild<QTextDocument *>({}, Qt::FindDirectChildrenOnly)) {
-        // Drawing a copy into nothing reports each picture's area to drawObject().
-        const std::unique_ptr<QTextDocument> copy(shown->clone());
-        copy->documentLayout()->registerHandler(QTextFormat::ImageObject, this);
-        m_origin = originOf(copy->size());
+    if (auto *shown = m_label->findChild<QTextDocument *>({}, Qt::FindDirectChildrenOnly)) {
+        // Drawing into nothing reports each picture's area to drawObject(). The label's own document is
+        // laid out already; borrowing its pictures for a moment spares a copy the shaping all over again.
+        QAbstractTextDocumentLayout *layout = shown->documentLayout();
+        auto *owner = dynamic_cast<QObject *>(layout->handlerForObject(QTextFormat::ImageObject));
+        const std::unique_ptr<QTextDocument> copy(owner ? nullptr : shown->clone());
+        QTextDocument *drawn = copy ? copy.get() : shown;
+        drawn->documentLayout()->registerHandler(QTextFormat::ImageObject, this);
+        m_origin = originOf(drawn->size());
         QImage nothing(1, 1, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&nothing);
-        copy->drawContents(&painter);
+        drawn->drawContents(&painter);
+        if (owner)
+            layout->registerHandler(QTextFormat::ImageObject, owner);
     }
     if (m_places != before)
         emit placesChanged();
