@@ -25,7 +25,7 @@ Card {
         anchors.margins: 10
         spacing: 2
 
-        Title { Layout.alignment: Qt.AlignHCenter; value: "بسته روز " + root.day; size: 16 }
+        Title { Layout.alignment: Qt.AlignHCenter; value: "بسته‌ی روز " + root.day; size: 16 }
 
         RowLayout {
             Layout.alignment: Qt.AlignHCenter

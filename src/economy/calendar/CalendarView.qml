@@ -49,7 +49,6 @@ Page {
                     value: "⏰ " + root.controller.claimWait.text
                     tone: Theme.quiet
                     size: 15
-                    latinDigits: true
                 }
             }
         }

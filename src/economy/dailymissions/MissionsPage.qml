@@ -31,7 +31,6 @@ ColumnLayout {
                         objectName: "dayTimer"
                         value: root.controller.dayWait.text
                         size: 19
-                        latinDigits: true
                     }
                 }
             }
@@ -58,7 +57,6 @@ ColumnLayout {
                         objectName: "freeCoinTimer"
                         value: root.controller.freeCoinReady ? "بزن و بگیر!" : root.controller.freeCoinWait.text
                         size: 12
-                        latinDigits: !root.controller.freeCoinReady
                     }
                 }
             }

@@ -41,7 +41,6 @@ Column {
         value: root.amount
         size: 16
         centered: true
-        latinDigits: true
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 11
     }

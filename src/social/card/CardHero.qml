@@ -67,7 +67,6 @@ Rectangle {
         anchors.right: parent.right
         visible: root.known.hasLikes
         value: root.known.likeCount
-        latinDigits: true
 
         Pressable {
             objectName: "likeButton"

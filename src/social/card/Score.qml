@@ -4,7 +4,6 @@ import Velqora.Ui
 // A disc that holds its children, with a number under it.
 Rectangle {
     property alias value: number.value
-    property alias latinDigits: number.latinDigits
 
     anchors.margins: 24
     y: 46

@@ -25,7 +25,7 @@ Rectangle {
         spacing: 8
 
         Picture { name: "🤝"; size: 52 }
-        Title { objectName: "Countfreinds"; value: root.count; size: 32; latinDigits: true }
+        Title { objectName: "Countfreinds"; value: root.count; size: 32 }
         Title { Layout.fillWidth: true; value: "دوست"; size: 20 }
 
         ColumnLayout {

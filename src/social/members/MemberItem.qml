@@ -14,7 +14,7 @@ PlayerItem {
     objectName: "member" + index
 
     details: [
-        Chip { objectName: "score"; value: "⭐ " + Kit.grouped(root.score); tone: Theme.orange; latinDigits: true },
+        Chip { objectName: "score"; value: "⭐ " + Kit.grouped(root.score); tone: Theme.orange },
         Chip { objectName: "ownerBadge"; visible: root.owner; value: "👑 صاحب کلن"; tone: Theme.gold }
     ]
 

@@ -111,7 +111,6 @@ Card {
                 anchors.bottom: parent.bottom
                 value: "" + bottle.count
                 tone: bottle.count > 0 ? Theme.violet : Theme.quiet
-                latinDigits: true
             }
 
             MouseArea {
