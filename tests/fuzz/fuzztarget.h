@@ -37,11 +37,12 @@ inline void expect(bool holds, const char *what)
 
 #ifdef VELQORA_FUZZER
 #define VELQORA_FUZZ_TARGET(name, function)                                                                  \
-    extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)                         \
+    extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)                        \
     {                                                                                                        \
         function({reinterpret_cast<const char *>(data), size});                                              \
         return 0;                                                                                            \
     }
 #else
-#define VELQORA_FUZZ_TARGET(name, function) static const fuzz::Registration registration_##function(name, function);
+#define VELQORA_FUZZ_TARGET(name, function)                                                                  \
+    static const fuzz::Registration registration_##function(name, function);
 #endif

@@ -41,7 +41,8 @@ void saveFile(std::string_view input)
     folder.clear();
     const bool sealed = input[0] & 1;
     input.remove_prefix(1);
-    const std::string file = sealed ? wire::toBase64(wire::encrypt(folder.key, input).value()) : std::string(input);
+    const std::string file =
+        sealed ? wire::toBase64(wire::encrypt(folder.key, input).value()) : std::string(input);
     platform::writeFile(folder.path, QByteArray::fromStdString(file));
 
     wire::Json loaded;

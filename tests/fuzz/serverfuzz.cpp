@@ -40,8 +40,10 @@ struct RouterUnderTest {
         server::addAllRoutes(router);
         for (std::string *token : {&playerToken, &administratorToken}) {
             const std::string name = token == &playerToken ? "sara" : "amir";
-            const Json registration{{"tblProfile_UserName", name}, {"tblProfile_DeviceID", name},
-                                    {"tblProfile_AvatarID", 0},    {"tblProfile_Gem", 0},
+            const Json registration{{"tblProfile_UserName", name},
+                                    {"tblProfile_DeviceID", name},
+                                    {"tblProfile_AvatarID", 0},
+                                    {"tblProfile_Gem", 0},
                                     {"tblProfile_AppID", 1}};
             const Json envelope{{"data", wire::dump(registration)}, {"signature", "*"}};
             const HttpResponse reply = serve("POST /Profile/RegisterNew\n\n" + wire::dump(envelope));
@@ -79,14 +81,15 @@ struct RouterUnderTest {
         if (auto body = wire::parse(request.body); body && body->is_object()) {
             const Json &data = wire::member(*body, "data");
             if (wire::member(*body, "signature") == "*" && data.is_string()) {
-                (*body)["signature"] =
-                    wire::signatureOf(data.get<std::string>(), accounts.signingToken() + config.settings.signingSuffix);
+                (*body)["signature"] = wire::signatureOf(
+                    data.get<std::string>(), accounts.signingToken() + config.settings.signingSuffix);
                 request.body = wire::dump(*body);
             }
         }
 
         std::optional<HttpResponse> answer;
-        router.dispatch(std::move(request), [&answer](HttpResponse response) { answer = std::move(response); });
+        router.dispatch(std::move(request),
+                        [&answer](HttpResponse response) { answer = std::move(response); });
         loop.context().poll();
         loop.context().restart();
         return answer.value_or(HttpResponse{.status = 0});
@@ -110,7 +113,8 @@ void serverRequest(std::string_view input)
     static RouterUnderTest server;
     const HttpResponse response = server.serve(std::string(input));
     const Json reply = wire::parse(response.body).value_or(nullptr);
-    expect(response.status != 500 && wire::toText(wire::member(reply, "errorCode")) != wire::code::serverError,
+    expect(response.status != 500 &&
+               wire::toText(wire::member(reply, "errorCode")) != wire::code::serverError,
            "no request makes a route fail");
     expect(response.body.empty() || response.contentType.find("json") == std::string::npos ||
                wire::parse(response.body).has_value(),

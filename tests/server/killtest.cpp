@@ -137,7 +137,7 @@ private:
     {
         const Json body{{"data", write.data}, {"signature", m_account.signatureOf(write.data)}};
         http::request<http::string_body> request(write.path.ends_with("Update") ? http::verb::put
-                                                                               : http::verb::post,
+                                                                                : http::verb::post,
                                                  write.path, 11, wire::dump(body));
         request.set(http::field::host, host);
         request.set(http::field::content_type, "application/json");
@@ -151,8 +151,8 @@ private:
             boost::beast::flat_buffer buffer;
             http::response<http::string_body> response;
             http::read(stream, buffer, response);
-            const std::string code = wire::toText(wire::member(wire::parse(response.body()).value_or(nullptr),
-                                                               "errorCode"));
+            const std::string code =
+                wire::toText(wire::member(wire::parse(response.body()).value_or(nullptr), "errorCode"));
             if (code != "noerror") {
                 ADD_FAILURE() << write.path << " was refused: " << code;
                 return false;
@@ -220,7 +220,8 @@ TEST(ServerProcess, KeepsEveryAcknowledgedWriteThroughKillsUnderLoad)
 
         for (const auto &writer : writers)
             writer->start(url);
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(20, 400)(random)));
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(std::uniform_int_distribution(20, 400)(random)));
         server.kill();
         server.finish();
         for (const auto &writer : writers)
