@@ -11,8 +11,11 @@ namespace {
 
 Answer getPicture(const Call &call)
 {
-    // The name is only compared, so it cannot lead out of the folder.
-    for (const auto &entry : std::filesystem::directory_iterator(wire::resourceDirectory() / "adverts")) {
+    // The name is only compared, so it cannot lead out of the folder. A server without the folder has no
+    // pictures, which is no failure.
+    std::error_code missing;
+    for (const auto &entry :
+         std::filesystem::directory_iterator(wire::resourceDirectory() / "adverts", missing)) {
         if (entry.path().filename() != call.parameter("name"))
             continue;
         std::ifstream file(entry.path(), std::ios::binary);
