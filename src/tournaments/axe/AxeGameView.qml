@@ -22,55 +22,74 @@ Page {
         latinDigits: true
     }
 
+    // The panels are made the first time they open, and kept; they open once made, so that they still spring.
     overlay: [
-        AxeHelp { controller: root.controller },
+        Loader {
+            id: helpLoader
 
-        Panel {
-            objectName: "loosePanel"
-            open: root.phase === EndlessController.Lost
-            closable: false
-            title: root.controller.seconds > 0 ? "تبرهات تموم شد!" : "وقت تموم شد!"
-            picture: "axe/target_score0"
-            onOpenChanged: if (open) burst.play()
+            property bool ready: false
 
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: Theme.gap
+            anchors.fill: parent
+            active: root.controller.help || item !== null
+            onLoaded: ready = true
+            sourceComponent: AxeHelp { controller: root.controller; open: helpLoader.ready && root.controller.help }
+        },
 
-                LevelCounter {
-                    objectName: "scoreLoseText"
+        Loader {
+            id: loseLoader
+
+            property bool ready: false
+
+            anchors.fill: parent
+            active: root.phase === EndlessController.Lost || item !== null
+            onLoaded: ready = true
+            sourceComponent: Panel {
+                objectName: "loosePanel"
+                open: loseLoader.ready && root.phase === EndlessController.Lost
+                closable: false
+                title: root.controller.seconds > 0 ? "تبرهات تموم شد!" : "وقت تموم شد!"
+                picture: "axe/target_score0"
+                onOpenChanged: if (open) burst.play()
+
+                RowLayout {
                     Layout.fillWidth: true
-                    picture: "🎯"
-                    caption: "امتیاز"
-                    value: Kit.grouped(root.controller.lostScore)
-                    valueColor: Theme.gold.top
-                    Burst { id: burst; anchors.centerIn: parent }
+                    spacing: Theme.gap
+
+                    LevelCounter {
+                        objectName: "scoreLoseText"
+                        Layout.fillWidth: true
+                        picture: "🎯"
+                        caption: "امتیاز"
+                        value: Kit.grouped(root.controller.lostScore)
+                        valueColor: Theme.gold.top
+                        Burst { id: burst; anchors.centerIn: parent }
+                    }
+
+                    LevelCounter {
+                        objectName: "coinLoseText"
+                        Layout.fillWidth: true
+                        picture: Theme.coin
+                        caption: "سکه"
+                        value: Kit.grouped(root.controller.lostCoins)
+                    }
                 }
 
-                LevelCounter {
-                    objectName: "coinLoseText"
+                Paragraph {
                     Layout.fillWidth: true
-                    picture: Theme.coin
-                    caption: "سکه"
-                    value: Kit.grouped(root.controller.lostCoins)
+                    visible: root.controller.doubled
+                    value: "شتاب‌دهنده‌ت روشنه، امتیاز و سکه‌ها دو برابر شد!"
+                    color: Theme.positive
+                    size: 14
+                    centered: true
                 }
-            }
 
-            Paragraph {
-                Layout.fillWidth: true
-                visible: root.controller.doubled
-                value: "شتاب‌دهنده‌ت روشنه، امتیاز و سکه‌ها دو برابر شد!"
-                color: Theme.positive
-                size: 14
-                centered: true
-            }
-
-            Button {
-                objectName: "submitButton"
-                Layout.fillWidth: true
-                text: root.controller.lostScore > 0 ? "ثبت امتیاز" : "باشه"
-                picture: "🏁"
-                onClicked: root.controller.setLeaderboard()
+                Button {
+                    objectName: "submitButton"
+                    Layout.fillWidth: true
+                    text: root.controller.lostScore > 0 ? "ثبت امتیاز" : "باشه"
+                    picture: "🏁"
+                    onClicked: root.controller.setLeaderboard()
+                }
             }
         }
     ]
