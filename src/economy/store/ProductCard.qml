@@ -47,11 +47,12 @@ Card {
                 maximumLineCount: 2
             }
 
-            Chip {
+            // Few cards carry a badge, so the rest do without making one.
+            Loader {
                 Layout.topMargin: 2
-                visible: root.badge !== ""
-                value: root.badge
-                tone: Theme.pink
+                active: root.badge !== ""
+                visible: active
+                sourceComponent: Chip { value: root.badge; tone: Theme.pink }
             }
         }
 
