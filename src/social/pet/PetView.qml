@@ -50,10 +50,12 @@ Page {
             dragLayer: root
         }
 
-        PotionWait {
+        // Made the first time the pet is full, and kept.
+        Loader {
             Layout.fillWidth: true
             visible: root.waiting
-            controller: root.controller
+            active: visible || item !== null
+            sourceComponent: PotionWait { controller: root.controller }
         }
     }
 }
