@@ -13,8 +13,7 @@ struct ShooterState;
 class CharacterScroller : public core::Controller
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Views are handed this object")
+    QML_CONTROLLER
     Q_PROPERTY(minigames::SpriteModel *characters READ characters CONSTANT)
     Q_PROPERTY(int coins READ coins NOTIFY changed)
     Q_PROPERTY(int current READ current NOTIFY changed)

@@ -14,8 +14,7 @@ struct ShooterState;
 class UIManagerDrenvo : public core::Controller
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Views are handed this object")
+    QML_CONTROLLER
     Q_PROPERTY(int gameState READ gameState NOTIFY stateChanged)
     Q_PROPERTY(bool ended MEMBER m_ended NOTIFY stateChanged)
     Q_PROPERTY(double aspect READ aspect CONSTANT)

@@ -11,8 +11,7 @@ struct ShooterState;
 class UpgradeController : public core::Controller
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Views are handed this object")
+    QML_CONTROLLER
     Q_PROPERTY(int coins READ coins NOTIFY changed)
     Q_PROPERTY(int ssLevel READ ssLevel NOTIFY changed)
     Q_PROPERTY(int bpLevel READ bpLevel NOTIFY changed)
