@@ -27,6 +27,18 @@ protected:
             server::readExtraInfo(world.server.db(), player.id(), "inventory").value_or("{}"));
     }
 
+    /// A clan of the owls, owned by the first player and joined by all of them, as the server keeps it.
+    int foundOwls(std::initializer_list<Player *> members)
+    {
+        server::Database &db = world.server.db();
+        const int clan = db.insert("INSERT INTO clans (owner_id, room_name, name, picture, invite_code) "
+                                   "VALUES (?, 'GameRoom_owls', ?, 4, 'a1b2c3')",
+                                   (*members.begin())->id(), clanName);
+        for (Player *member : members)
+            db.run("INSERT INTO clan_members (clan_id, profile_id) VALUES (?, ?)", clan, member->id());
+        return clan;
+    }
+
     static void openClans(Player &player, int tab)
     {
         player.waitForHome();
@@ -152,10 +164,7 @@ TEST_F(ClanJourney, AVisitorComesFromACardAndMayOnlyLook)
     Player &amir = world.addPlayer("امیر");
     Player &reza = world.addPlayer("رضا");
     server::Database &db = world.server.db();
-    const int clan = db.insert("INSERT INTO clans (owner_id, room_name, name, picture, invite_code) "
-                               "VALUES (?, 'GameRoom_owls', ?, 4, 'a1b2c3')",
-                               amir.id(), clanName);
-    db.run("INSERT INTO clan_members (clan_id, profile_id) VALUES (?, ?)", clan, amir.id());
+    const int clan = foundOwls({&amir});
 
     reza.waitForHome();
     reza.services().ports.profileCards->OpenFreindsPanel({.ProfileId = amir.id(), .Username = "امیر"},
@@ -191,11 +200,7 @@ TEST_F(ClanJourney, AMemberReportsAndLeavesFromTheRowAndTheOwnerDeletesTheClan)
     Player &amir = world.addPlayer("امیر");
     Player &reza = world.addPlayer("رضا");
     server::Database &db = world.server.db();
-    const int clan = db.insert("INSERT INTO clans (owner_id, room_name, name, picture, invite_code) "
-                               "VALUES (?, 'GameRoom_owls', ?, 4, 'a1b2c3')",
-                               amir.id(), clanName);
-    for (Player *member : {&amir, &reza})
-        db.run("INSERT INTO clan_members (clan_id, profile_id) VALUES (?, ?)", clan, member->id());
+    const int clan = foundOwls({&amir, &reza});
 
     openClans(reza, 0);
     EXPECT_TRUE(reza.sees("clan0/btn_exit") && !reza.sees("clan0/btn_delete"));
