@@ -143,6 +143,18 @@ TEST_F(ChatJourney, TalksInAPublicRoom)
     amir.waitUntilGone("emojiBurst");
     amir.shot("chat-room");
 
+    // Muted, the echo of an emoji bursts for its sender only.
+    amir.tap("BtnEmoji");
+    amir.tap("muteEmojiButton");
+    amir.waitForToast("دریافت ایموجی غیر فعال شد");
+    amir.tap("BtnEmoji");
+    world.advance(6s);
+    sara.tap("reaction2");
+    sara.waitFor("emojiBurst");
+    world.advance(500ms);
+    EXPECT_FALSE(amir.sees("emojiBurst"));
+    EXPECT_TRUE(amir.profile().MuteEmoji);
+
     say(negar, "امشب همه مهمون من!", "btnsend_custome");
     amir.waitFor("vipRow");
     world.advance(6s);

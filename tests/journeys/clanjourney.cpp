@@ -27,6 +27,18 @@ protected:
             server::readExtraInfo(world.server.db(), player.id(), "inventory").value_or("{}"));
     }
 
+    /// A clan of the owls, owned by the first player and joined by all of them, as the server keeps it.
+    int foundOwls(std::initializer_list<Player *> members)
+    {
+        server::Database &db = world.server.db();
+        const int clan = db.insert("INSERT INTO clans (owner_id, room_name, name, picture, invite_code) "
+                                   "VALUES (?, 'GameRoom_owls', ?, 4, 'a1b2c3')",
+                                   (*members.begin())->id(), clanName);
+        for (Player *member : members)
+            db.run("INSERT INTO clan_members (clan_id, profile_id) VALUES (?, ?)", clan, member->id());
+        return clan;
+    }
+
     static void openClans(Player &player, int tab)
     {
         player.waitForHome();
@@ -152,10 +164,7 @@ TEST_F(ClanJourney, AVisitorComesFromACardAndMayOnlyLook)
     Player &amir = world.addPlayer("امیر");
     Player &reza = world.addPlayer("رضا");
     server::Database &db = world.server.db();
-    const int clan = db.insert("INSERT INTO clans (owner_id, room_name, name, picture, invite_code) "
-                               "VALUES (?, 'GameRoom_owls', ?, 4, 'a1b2c3')",
-                               amir.id(), clanName);
-    db.run("INSERT INTO clan_members (clan_id, profile_id) VALUES (?, ?)", clan, amir.id());
+    const int clan = foundOwls({&amir});
 
     reza.waitForHome();
     reza.services().ports.profileCards->OpenFreindsPanel({.ProfileId = amir.id(), .Username = "امیر"},
@@ -184,6 +193,34 @@ TEST_F(ClanJourney, AVisitorComesFromACardAndMayOnlyLook)
     reza.waitForToast("از اتاق بازی خارج شدی");
     reza.waitUntilGone(menu::screens::chatRoom);
     EXPECT_TRUE(db.value("SELECT count(*) FROM clan_members WHERE clan_id = ?", clan) == 1);
+}
+
+TEST_F(ClanJourney, AMemberReportsAndLeavesFromTheRowAndTheOwnerDeletesTheClan)
+{
+    Player &amir = world.addPlayer("امیر");
+    Player &reza = world.addPlayer("رضا");
+    server::Database &db = world.server.db();
+    const int clan = foundOwls({&amir, &reza});
+
+    openClans(reza, 0);
+    EXPECT_TRUE(reza.sees("clan0/btn_exit") && !reza.sees("clan0/btn_delete"));
+    reza.tap("clan0/reportButton");
+    reza.tap("confirmButton");
+    reza.waitForToast("تخلف ثبت شد");
+    EXPECT_EQ(
+        db.value("SELECT reported_id FROM reports WHERE reporter_id = ? AND description = 'Clan Report'",
+                 reza.id()),
+        amir.id());
+    reza.tap("clan0/btn_exit");
+    reza.waitForToast("از اتاق بازی خارج شدی");
+    EXPECT_FALSE(reza.sees("clan0"));
+    EXPECT_EQ(db.value("SELECT count(*) FROM clan_members WHERE clan_id = ?", clan), 1);
+
+    openClans(amir, 0);
+    amir.tap("clan0/btn_delete");
+    amir.waitForToast("اتاق بازی حذف شد");
+    EXPECT_FALSE(amir.sees("clan0"));
+    EXPECT_EQ(db.value("SELECT count(*) FROM clans WHERE id = ?", clan), 0);
 }
 
 } // namespace test

@@ -120,6 +120,7 @@ void Player::waitForToast(const QString &text)
 QPoint Player::reach(const QString &name)
 {
     std::optional<QPoint> centre;
+    Duration seenAt{-1};
     int stillFrames = 0;
     m_world.waitFor(
         [&] {
@@ -130,6 +131,9 @@ QPoint Player::reach(const QString &name)
             drawFrame();
             item = find(name);
             const QPoint now = item ? item->mapToScene(item->boundingRect().center()).toPoint() : QPoint();
+            // While a reply is awaited no time passes, so a sliding item only seems to stand still.
+            if (std::exchange(seenAt, m_world.elapsed()) == seenAt)
+                return false;
             stillFrames = std::exchange(centre, now) == now ? stillFrames + 1 : 0;
             return item && stillFrames >= 3;
         },

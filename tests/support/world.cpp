@@ -130,6 +130,11 @@ void World::waitFor(const std::function<bool()> &condition, const QString &what)
         what);
 }
 
+Duration World::elapsed() const
+{
+    return Duration(m_animations->elapsed());
+}
+
 bool World::isWaitingForNetwork()
 {
     return std::ranges::any_of(m_players, [](Player &player) {
