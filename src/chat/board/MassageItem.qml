@@ -81,6 +81,7 @@ Item {
             y: 5
             width: Math.min(implicitWidth, 170)
             value: root.look.name
+            isName: true
             size: 12
             bold: true
             color: root.look.framed ? Theme.pink.lip : Theme.violet.bottom
