@@ -105,8 +105,9 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: root.padding
             y: 5
-            text: root.look.time
+            text: Kit.plainText(root.look.time, false)
             textFormat: Text.PlainText
+            font.family: Theme.textFont
             font.pixelSize: 12
             color: Qt.alpha(Theme.ink, 0.55)
         }

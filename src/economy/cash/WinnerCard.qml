@@ -35,6 +35,7 @@ Card {
                 value: root.code + "   " + root.mobile
                 color: Theme.muted
                 size: 12
+                latinDigits: true
             }
         }
 
