@@ -12,7 +12,7 @@ namespace app {
 
 struct Options {
     QString dataDirectory;
-    QString serverUrl; ///< Empty for the local server.
+    QString serverUrl;          ///< Empty for the local server.
     QStringList pictureFolders; ///< Where the photo picker looks.
     wire::Settings settings;
 

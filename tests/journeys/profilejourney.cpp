@@ -50,14 +50,17 @@ protected:
 
     void waitForThumbnails(Player &player, int count)
     {
-        world.waitFor([&] {
-            for (int index = 0; index < count; ++index) {
-                const QQuickItem *image = player.find("galleryPicture" + QString::number(index) + "/thumbnail");
-                if (!image || image->property("status").toInt() != 1)
-                    return false;
-            }
-            return true;
-        }, "the thumbnails");
+        world.waitFor(
+            [&] {
+                for (int index = 0; index < count; ++index) {
+                    const QQuickItem *image =
+                        player.find("galleryPicture" + QString::number(index) + "/thumbnail");
+                    if (!image || image->property("status").toInt() != 1)
+                        return false;
+                }
+                return true;
+            },
+            "the thumbnails");
     }
 
     std::optional<std::string> entry(Player &player, const char *title)
@@ -222,8 +225,10 @@ TEST_F(ProfileJourney, CropsUploadsAndRemovesAPhoto)
     sara.waitUntilGone("gallery");
 
     // The newest comes first, so the photo just saved is the first to choose.
-    const std::tuple<const char *, Qt::GlobalColor, int> others[] = {
-        {"beach.jpg", Qt::blue, 30}, {"party.png", Qt::magenta, 2}, {"cake.jpg", Qt::red, 50}, {"cat.png", Qt::green, 9}};
+    const std::tuple<const char *, Qt::GlobalColor, int> others[] = {{"beach.jpg", Qt::blue, 30},
+                                                                     {"party.png", Qt::magenta, 2},
+                                                                     {"cake.jpg", Qt::red, 50},
+                                                                     {"cat.png", Qt::green, 9}};
     QImage older(300, 300, QImage::Format_RGB32);
     for (const auto &[name, colour, age] : others) {
         older.fill(colour);

@@ -14,7 +14,8 @@ void touch(const QDir &folder, const QString &path, int hoursAgo)
     folder.mkpath(QFileInfo(path).path());
     QFile file(folder.filePath(path));
     file.open(QIODevice::WriteOnly);
-    file.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * hoursAgo), QFileDevice::FileModificationTime);
+    file.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * hoursAgo),
+                     QFileDevice::FileModificationTime);
 }
 
 } // namespace

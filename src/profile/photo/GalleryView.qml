@@ -73,7 +73,8 @@ Page {
                         anchors.fill: parent
                         anchors.margins: 6
                         source: cell.modelData
-                        sourceSize: Qt.size(width * Kit.pixelRatio, height * Kit.pixelRatio)
+                        sourceSize.width: width * Kit.pixelRatio
+                        sourceSize.height: height * Kit.pixelRatio
                         fillMode: Image.PreserveAspectCrop
                         asynchronous: true
                         autoTransform: true

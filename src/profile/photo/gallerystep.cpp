@@ -6,8 +6,7 @@
 namespace profile {
 
 GalleryStep::GalleryStep(platform::Stage &stage, const platform::Gallery &gallery)
-    : Screen(stage, screens::gallery, "Profile/photo/GalleryView.qml"),
-      m_gallery(gallery)
+    : Screen(stage, screens::gallery, "Profile/photo/GalleryView.qml"), m_gallery(gallery)
 {
 }
 
