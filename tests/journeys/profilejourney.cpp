@@ -223,6 +223,7 @@ TEST_F(ProfileJourney, CropsUploadsAndRemovesAPhoto)
     sara.tap("galleryCancel");
     sara.waitForToast("تصویر بارگذاری نشد!");
     sara.waitUntilGone("gallery");
+    sara.waitUntilGone("toastText");
 
     // The newest comes first, so the photo just saved is the first to choose.
     const std::tuple<const char *, Qt::GlobalColor, int> others[] = {{"beach.jpg", Qt::blue, 30},
