@@ -84,9 +84,9 @@ Page {
                         }
                     }
 
+                    // Under the bar: where it starts, and the goal at its far end.
                     RowLayout {
                         Layout.fillWidth: true
-                        LayoutMirroring.enabled: false
 
                         Title {
                             objectName: "txt_plus_me_way"
