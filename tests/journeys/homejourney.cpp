@@ -1,4 +1,5 @@
 #include "core/clock/serverclock.h"
+#include "core/notices/busyoverlay.h"
 #include "core/notices/messages.h"
 #include "core/rest/apimanager.h"
 #include "menu/home/panelids.h"
@@ -96,6 +97,10 @@ TEST_F(HomeJourney, FitsShortAndTallScreens)
         state.Profile.XP = 80;
     });
     sara.shot("home");
+    {
+        const auto busy = sara.services().busy.hold();
+        sara.shot("busy");
+    }
     for (const int height : {693, 910}) {
         sara.window().resize(390, height);
         sara.shot("home-" + QString::number(height));

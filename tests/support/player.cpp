@@ -8,6 +8,7 @@
 #include "support/items.h"
 #include "support/world.h"
 
+#include <QDir>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -29,10 +30,24 @@ Player::Player(World &world, std::uint32_t seed) : m_world(world)
 {
     options = {.dataDirectory = m_directory.path(),
                .serverUrl = world.server.url(),
+               .pictureFolders = {m_directory.filePath("Pictures")},
                .settings = world.settings,
                .seed = seed,
                .pace = platform::Scheduler::Pace::Manual,
                .soundOutput = platform::SoundDevice::Output::Memory};
+}
+
+QString Player::keepPicture(const QString &name, const QImage &picture, std::chrono::hours age)
+{
+    const QDir folder(options.pictureFolders.front());
+    folder.mkpath(".");
+    const QString path = folder.filePath(name);
+    picture.save(path);
+    QFile file(path);
+    file.open(QIODevice::ReadWrite);
+    file.setFileTime(QDateTime::currentDateTime().addSecs(-std::chrono::seconds(age).count()),
+                     QFileDevice::FileModificationTime);
+    return path;
 }
 
 void Player::launch()
