@@ -115,7 +115,11 @@ TEST_F(HomeJourney, FitsShortAndTallScreens)
 
 TEST_F(HomeJourney, LeadsToEveryScreen)
 {
-    Player &sara = world.addPlayer("سارا", withWheelReady);
+    Player &sara = world.addPlayer("سارا", [&](core::DataKeeper &state) {
+        withWheelReady(state);
+        state.Profile.Type_off_package = Progression::doublingOffer;
+        state.TimeRewardSpinner = QString::fromStdString(wire::formatTime(world.server.clock().localTime()));
+    });
     ScreenLog log(sara);
     const std::pair<const char *, const char *> ways[]{
         {"startButton", screens::packChoice},
@@ -149,6 +153,7 @@ TEST_F(HomeJourney, LeadsToEveryScreen)
         {"supporterButton", screens::supporter},
         {"likesButton", screens::likes},
         {"boardsTab board7", screens::leaderboards},
+        {"doubleOfferTag", screens::store},
     };
     for (const auto &[taps, screen] : ways)
         follow(sara, log, taps, screen);
