@@ -8,6 +8,7 @@
 #include "platform/content.h"
 #include "platform/random.h"
 #include "platform/stage/stage.h"
+#include "support/missions.h"
 #include "support/world.h"
 
 #include <QQuickItem>
@@ -278,10 +279,12 @@ TEST_F(HomeJourney, TheMousePaysWhoeverCatchesIt)
         sara.shot("mouse-caught");
     };
 
+    startMissionDay(sara, 3);
     world.advance(295s);
     EXPECT_FALSE(sara.sees("mouse"));
     catchMouse();
     sara.waitForToast("رایگان گرفتی");
+    EXPECT_EQ(missionProgress(sara, core::MissionId::MouseCaught), 1);
     EXPECT_GT(sara.profile().coin + sara.profile().CountMassage, 550);
 
     world.advance(295s);
