@@ -3,6 +3,7 @@
 #include "menu/menucanvastransition.h"
 #include "menu/screenids.h"
 #include "server/extrainfo/extrainfo.h"
+#include "support/missions.h"
 #include "support/world.h"
 
 #include <QQuickItem>
@@ -91,6 +92,7 @@ TEST_F(ClanJourney, AClanIsFoundedJoinedAndFedUpALevel)
     amir.shot("clan-room");
 
     stock(amir, R"({"bo8":2,"bo9":1,"bo10":1,"bo11":2,"bo12":1,"bo13":1})");
+    startMissionDay(amir, 2);
     amir.tap("Btn_startGame");
     world.waitFor([&] { return amir.text("bottle8/txt_bot") == "2"; }, "the bottles");
     amir.shot("clan-pet");
@@ -119,6 +121,7 @@ TEST_F(ClanJourney, AClanIsFoundedJoinedAndFedUpALevel)
     amir.shot("clan-level-up");
     EXPECT_EQ(amir.profile().CountMassage, 100);
     EXPECT_EQ(amir.state().labubuMission.Day, 2);
+    EXPECT_EQ(missionProgress(amir, core::MissionId::PetFed), 5);
     world.waitFor([&] { return inventoryOf(amir)["bo12"] == 0; }, "the eaten bottles");
     EXPECT_EQ(inventoryOf(amir)["bo8"], 0);
     EXPECT_EQ(inventoryOf(amir)["bo13"], 1);
