@@ -206,7 +206,8 @@ TEST_F(ClanJourney, AMemberReportsAndLeavesFromTheRowAndTheOwnerDeletesTheClan)
     const int clan = foundOwls({&amir, &reza});
 
     openClans(reza, 0);
-    EXPECT_TRUE(reza.sees("clan0/btn_exit") && !reza.sees("clan0/btn_delete"));
+    reza.waitFor("clan0/btn_exit");
+    EXPECT_FALSE(reza.sees("clan0/btn_delete"));
     reza.tap("clan0/reportButton");
     reza.tap("confirmButton");
     reza.waitForToast("تخلف ثبت شد");
@@ -220,6 +221,7 @@ TEST_F(ClanJourney, AMemberReportsAndLeavesFromTheRowAndTheOwnerDeletesTheClan)
     EXPECT_EQ(db.value("SELECT count(*) FROM clan_members WHERE clan_id = ?", clan), 1);
 
     openClans(amir, 0);
+    amir.waitFor("clan0/btn_delete");
     amir.tap("clan0/btn_delete");
     amir.waitForToast("اتاق بازی حذف شد");
     EXPECT_FALSE(amir.sees("clan0"));
