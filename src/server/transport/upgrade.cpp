@@ -28,7 +28,7 @@ class BeastWebSocket : public WebSocket, public std::enable_shared_from_this<Bea
 {
 public:
     BeastWebSocket(EventLoop &loop, Stream stream)
-        : m_home(loop.context().get_executor()), m_socket(std::move(stream))
+        : m_home(loop.context().get_executor()), m_own(stream.get_executor()), m_socket(std::move(stream))
     {
         beast::get_lowest_layer(m_socket).expires_never();
         m_socket.set_option(beast::websocket::stream_base::timeout{
@@ -71,7 +71,7 @@ private:
     template <typename Work>
     void onOwnThread(Work work)
     {
-        asio::post(m_socket.get_executor(),
+        asio::post(m_own,
                    [self = this->shared_from_this(), work = std::move(work)]() mutable { work(*self); });
     }
 
@@ -134,6 +134,7 @@ private:
     void abort() { beast::get_lowest_layer(m_socket).close(); }
 
     const asio::io_context::executor_type m_home;
+    const asio::any_io_executor m_own; ///< Kept apart, so that the server's thread does not touch the stream.
 
     // The connection's thread's.
     beast::websocket::stream<Stream, false> m_socket;
