@@ -22,7 +22,7 @@ constexpr std::size_t maxMessageSize = 1 << 20;
 constexpr auto handshakeTimeout = 10s;
 
 /// Its stream is used on the connection's own thread only and its callbacks are called on the server's only,
-/// so that the server's thread never makes a socket's system calls.
+/// so that the server's thread is spared the system calls of reading and writing.
 template <typename Stream>
 class BeastWebSocket : public WebSocket, public std::enable_shared_from_this<BeastWebSocket<Stream>>
 {
