@@ -141,7 +141,9 @@ private:
         const int count = epoll_wait(m_poll, events.data(), events.size(), 50);
         for (int i = 0; i < count; ++i) {
             Member &member = *static_cast<Member *>(events[i].data.ptr);
-            member.socket.read([&](std::string_view text) { hear(member, text); });
+            // Whatever it then misses counts as missing.
+            if (!member.socket.read([&](std::string_view text) { hear(member, text); }))
+                epoll_ctl(m_poll, EPOLL_CTL_DEL, member.socket.descriptor(), nullptr);
         }
         if (count > 0)
             m_lastHeard = steady_clock::now();
