@@ -18,7 +18,10 @@
 #include <sys/epoll.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <deque>
+#include <ranges>
+#include <thread>
 
 using namespace std::chrono_literals;
 using std::chrono::steady_clock;
@@ -90,53 +93,117 @@ struct Member {
     int nextMessage;
 };
 
-class Crowd
+/// When message `number` reached a member.
+struct Arrival {
+    int number;
+    steady_clock::time_point at;
+};
+
+/// Hears its share of the crowd on a thread of its own, so that the load keeps up with the server.
+class Ear
 {
 public:
-    ~Crowd() { close(m_poll); }
-
-    void add(int port, const std::string &token)
+    Ear() = default;
+    Ear(const Ear &) = delete;
+    ~Ear()
     {
-        Member &member = members.emplace_back(port, int(members.size()), token);
+        end();
+        close(m_poll);
+    }
+
+    void add(Member &member)
+    {
         epoll_event event{EPOLLIN, {&member}};
         epoll_ctl(m_poll, EPOLL_CTL_ADD, member.socket.descriptor(), &event);
     }
 
-    /// False when nothing arrived in that time.
-    bool listen(std::chrono::milliseconds patience)
-    {
-        std::array<epoll_event, 256> events;
-        const int count = epoll_wait(m_poll, events.data(), events.size(), int(patience.count()));
-        for (int i = 0; i < count; ++i) {
-            Member &member = *static_cast<Member *>(events[i].data.ptr);
-            member.socket.read([&](std::string_view text) { hear(member, text); });
-        }
-        return count > 0;
-    }
+    steady_clock::time_point lastHeard() const { return m_lastHeard; }
 
-    void listenUntilQuiet()
+    /// What it heard, once it has stopped.
+    std::vector<Arrival> stop(int &outOfOrder)
     {
-        while (listen(1s)) {
-        }
+        end();
+        outOfOrder += m_outOfOrder;
+        return std::move(m_arrivals);
     }
-
-    std::deque<Member> members;
-    std::vector<steady_clock::time_point> due; ///< When each message was to be sent.
-    std::vector<double> delays;
-    int outOfOrder = 0;
 
 private:
+    void end()
+    {
+        m_thread.request_stop();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    void listen()
+    {
+        std::array<epoll_event, 256> events;
+        const int count = epoll_wait(m_poll, events.data(), events.size(), 50);
+        for (int i = 0; i < count; ++i) {
+            Member &member = *static_cast<Member *>(events[i].data.ptr);
+            // Whatever it then misses counts as missing.
+            if (!member.socket.read([&](std::string_view text) { hear(member, text); }))
+                epoll_ctl(m_poll, EPOLL_CTL_DEL, member.socket.descriptor(), nullptr);
+        }
+        if (count > 0)
+            m_lastHeard = steady_clock::now();
+    }
+
     void hear(Member &member, std::string_view text)
     {
+        const auto now = steady_clock::now();
         for (auto at = text.find(numberMark); at != text.npos; at = text.find(numberMark, at + 1)) {
             const int number = std::atoi(text.data() + at + numberMark.size());
-            outOfOrder += std::exchange(member.nextMessage, number + roomCount) != number;
-            delays.push_back(
-                std::chrono::duration<double, std::milli>(steady_clock::now() - due.at(number)).count());
+            m_outOfOrder += std::exchange(member.nextMessage, number + roomCount) != number;
+            m_arrivals.push_back({number, now});
         }
     }
 
     int m_poll = epoll_create1(0);
+    std::vector<Arrival> m_arrivals;
+    int m_outOfOrder = 0;
+    std::atomic<steady_clock::time_point> m_lastHeard = steady_clock::now();
+    std::jthread m_thread{[this](const std::stop_token &stop) {
+        while (!stop.stop_requested())
+            listen();
+    }};
+};
+
+class Crowd
+{
+public:
+    void add(int port, const std::string &token)
+    {
+        Member &member = members.emplace_back(port, int(members.size()), token);
+        m_ears[members.size() % m_ears.size()].add(member);
+    }
+
+    void waitUntilQuiet() const
+    {
+        const auto lastHeard = [this] {
+            return std::ranges::max(m_ears | std::views::transform(&Ear::lastHeard));
+        };
+        while (steady_clock::now() - lastHeard() < 1s)
+            std::this_thread::sleep_for(100ms);
+    }
+
+    /// How long each delivery took from when its message was due to be sent.
+    std::vector<double> stop(const std::vector<steady_clock::time_point> &due)
+    {
+        std::vector<double> delays;
+        for (Ear &ear : m_ears) {
+            for (const Arrival &arrival : ear.stop(outOfOrder))
+                delays.push_back(
+                    std::chrono::duration<double, std::milli>(arrival.at - due.at(arrival.number)).count());
+        }
+        return delays;
+    }
+
+    std::deque<Member> members;
+    int outOfOrder = 0;
+
+private:
+    std::array<Ear, 4> m_ears;
 };
 
 } // namespace
@@ -151,32 +218,32 @@ TEST(Hubs, CarryFiveThousandMembers)
     const int port = QUrl(server.nextLine().section(' ', -1)).port();
 
     Crowd crowd;
-    for (int i = 0; i < memberCount; ++i) {
+    for (int i = 0; i < memberCount; ++i)
         crowd.add(port, tokens[i]);
-        crowd.listen(0ms);
-    }
     const Member stalled(port, memberCount, tokens.back());
     for (const Member &member : crowd.members)
         member.socket.send(wire::hub::encode({wire::hub::Type::Ping}));
-    crowd.listenUntilQuiet();
+    crowd.waitUntilQuiet();
 
     // The stalled member keeps asking for long answers, so that the system's buffers cannot hide it.
     const std::string question = wire::hub::encode(
         {wire::hub::Type::Invocation, "1", "GetPublicOnlineCount", Json::array({stalled.room})});
+    std::vector<steady_clock::time_point> due; // When each message was to be sent.
     const auto start = steady_clock::now();
+    for (int number = 0; number < messageCount; ++number)
+        due.push_back(start + number * messageInterval);
     for (int number = 0; number < messageCount; ++number) {
-        crowd.due.push_back(start + number * messageInterval);
-        while (steady_clock::now() < crowd.due.back())
-            crowd.listen(1ms);
+        std::this_thread::sleep_until(due[number]);
         crowd.members[number % roomCount].say(number);
         stalled.socket.send(question);
     }
-    crowd.listenUntilQuiet();
+    crowd.waitUntilQuiet();
+    const std::vector<double> delays = crowd.stop(due);
 
     const double expected = double(messageCount) * memberCount / roomCount;
-    report("5,000 members, one more stalled, 100 messages/s: p99 delivery", percentile(crowd.delays, 0.99),
-           100, "ms");
-    report("  deliveries missing", expected - double(crowd.delays.size()), 0, "");
+    report("5,000 members, one more stalled, 100 messages/s: p99 delivery", percentile(delays, 0.99), 100,
+           "ms");
+    report("  deliveries missing", expected - double(delays.size()), 0, "");
     report("  deliveries out of order", crowd.outOfOrder, 0, "");
     report("  the server's peak memory", peakMegabytesOf(server), 250, "MB");
 }

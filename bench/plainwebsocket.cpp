@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <optional>
 #include <stdexcept>
 
@@ -68,10 +69,11 @@ void PlainWebSocket::send(const std::string &text) const
     ::send(m_socket, frame.data(), frame.size(), MSG_NOSIGNAL);
 }
 
-void PlainWebSocket::read(const std::function<void(std::string_view)> &received)
+bool PlainWebSocket::read(const std::function<void(std::string_view)> &received)
 {
     char buffer[1 << 16];
-    if (const auto size = recv(m_socket, buffer, sizeof buffer, MSG_DONTWAIT); size > 0)
+    const auto size = recv(m_socket, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (size > 0)
         m_unread.append(buffer, size);
 
     std::string_view rest = m_unread;
@@ -80,6 +82,7 @@ void PlainWebSocket::read(const std::function<void(std::string_view)> &received)
         rest.remove_prefix(payload->end() - rest.begin());
     }
     m_unread.erase(0, m_unread.size() - rest.size());
+    return size > 0 || (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
 }
 
 } // namespace bench

@@ -19,8 +19,9 @@ public:
     /// Less than 64 KB.
     void send(const std::string &text) const;
 
-    /// Hands over the messages that have arrived, without waiting for more.
-    void read(const std::function<void(std::string_view)> &received);
+    /// Hands over the messages that have arrived, without waiting for more. False once the server has closed
+    /// it.
+    bool read(const std::function<void(std::string_view)> &received);
 
 private:
     int m_socket;

@@ -1,5 +1,6 @@
 #include "server/hubs/gateway.h"
 
+#include "server/transport/websocket.h"
 #include "wire/crypto.h"
 
 using wire::Json;
@@ -111,8 +112,15 @@ void Gateway::carry(const Visit &visit, const Responder &respond)
     if (peer->hasSocket() || (request.wantsWebSocket && peer->isPolled()))
         return respond({.status = 409});
 
+    // The upgrade waits on a connection's thread, which must not keep the peer.
     if (request.wantsWebSocket)
-        return respond({.onWebSocket = std::bind_front(&Peer::attach, peer)});
+        return respond(
+            {.onWebSocket = [weak = std::weak_ptr(peer)](const std::shared_ptr<WebSocket> &socket) {
+                if (const auto peer = weak.lock())
+                    peer->attach(socket);
+                else
+                    socket->close({});
+            }});
     if (request.method == "GET")
         return peer->poll(respond);
     if (request.method == "POST") {

@@ -10,7 +10,8 @@ class io_context;
 
 namespace server {
 
-/// The server's one thread. It keeps Asio out of every file but the transport's.
+/// The server's one thread, on which all of its logic runs, and a few threads that only move the bytes of its
+/// connections. It keeps Asio out of every file but the transport's.
 class EventLoop
 {
 public:
@@ -33,6 +34,9 @@ public:
     void inBackground(Action work, Action done);
 
     boost::asio::io_context &context();
+
+    /// Where the next connection is to live, in turn. Each of these runs on one thread of its own.
+    boost::asio::io_context &connectionContext();
 
 private:
     struct Parts;

@@ -33,6 +33,7 @@ constexpr auto idleTimeout = 120s;
 constexpr auto writeTimeout = 30s;
 
 struct Site {
+    EventLoop &loop;
     HttpHandler handler;
     std::optional<asio::ssl::context> tls;
 };
@@ -49,6 +50,7 @@ HttpRequest toRequest(http::request<http::string_body> &message)
     return request;
 }
 
+/// The request is handled on the server's thread, and the answer comes back to the connection's.
 awaitable<HttpResponse> answer(const Site &site, HttpRequest request)
 {
     struct Pending {
@@ -57,12 +59,16 @@ awaitable<HttpResponse> answer(const Site &site, HttpRequest request)
     };
     const auto executor = co_await asio::this_coro::executor;
     const auto pending = std::make_shared<Pending>(asio::steady_timer(executor, idleTimeout), std::nullopt);
-    site.handler(std::move(request), [pending](HttpResponse response) {
-        pending->response = std::move(response);
-        pending->wakeUp.cancel();
+    const Responder respond = [pending, executor](HttpResponse response) {
+        asio::post(executor, [pending, response = std::move(response)]() mutable {
+            pending->response = std::move(response);
+            pending->wakeUp.cancel();
+        });
+    };
+    site.loop.post([&site, request = std::move(request), respond]() mutable {
+        site.handler(std::move(request), respond);
     });
-    if (!pending->response)
-        co_await pending->wakeUp.async_wait(asio::as_tuple(use_awaitable));
+    co_await pending->wakeUp.async_wait(asio::as_tuple(use_awaitable));
     co_return std::move(pending->response).value_or(HttpResponse{.status = 504});
 }
 
@@ -85,7 +91,7 @@ awaitable<void> serve(Stream &stream, const Site &site)
         if (!error)
             response = co_await answer(site, toRequest(parser.get()));
         if (response.onWebSocket)
-            co_return upgrade(std::move(stream), parser.get(), std::move(response.onWebSocket));
+            co_return upgrade(site.loop, std::move(stream), parser.get(), std::move(response.onWebSocket));
 
         http::response<http::string_body> message(http::status(response.status), 11,
                                                   std::move(response.body));
@@ -117,9 +123,11 @@ awaitable<void> converse(tcp::socket socket, std::shared_ptr<Site> site)
 awaitable<void> acceptForever(tcp::acceptor acceptor, std::shared_ptr<Site> site)
 {
     for (;;) {
-        auto [error, socket] = co_await acceptor.async_accept(asio::as_tuple(use_awaitable));
+        auto [error, socket] =
+            co_await acceptor.async_accept(site->loop.connectionContext(), asio::as_tuple(use_awaitable));
         if (!error) {
-            asio::co_spawn(acceptor.get_executor(), converse(std::move(socket), site), asio::detached);
+            const auto executor = socket.get_executor();
+            asio::co_spawn(executor, converse(tcp::socket(std::move(socket)), site), asio::detached);
             continue;
         }
         // Most likely out of file descriptors, which trying again at once would not mend.
@@ -147,7 +155,7 @@ Listener::Listener(EventLoop &loop, const Config &config, HttpHandler handler)
         throw std::runtime_error(
             "Plain HTTP and --local work on loopback only; elsewhere give --cert and --key");
 
-    const auto site = std::make_shared<Site>(std::move(handler), std::nullopt);
+    const auto site = std::make_shared<Site>(loop, std::move(handler), std::nullopt);
     if (secure)
         site->tls.emplace(tlsContext(config));
 
