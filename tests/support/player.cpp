@@ -28,7 +28,7 @@ QString captionOf(const QQuickItem &item)
 Player::Player(World &world, std::uint32_t seed) : m_world(world)
 {
     options = {.dataDirectory = m_directory.path(),
-               .serverUrl = world.server.url(),
+               .serverUrl = world.serverUrl(),
                .settings = world.settings,
                .seed = seed,
                .pace = platform::Scheduler::Pace::Manual,
