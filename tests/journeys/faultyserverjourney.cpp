@@ -30,7 +30,8 @@ const std::vector<Rubbish> &rubbish()
         {"HTML with status 200", FaultProxy::answer(200, "<!DOCTYPE html><html><b>Maintenance</b></html>")},
         {"truncated JSON", FaultProxy::answer(200, R"({"status":1,"data":[{"name":"سا)")},
         {"JSON of the wrong types",
-         FaultProxy::answer(200, R"({"status":[],"remainingTime":{},"topPlayers":"x","data":{"x":[]}})")},
+         FaultProxy::answer(
+             200, R"({"status":[],"remainingTime":{},"topPlayers":"x","items":"x","totalCount":"many"})")},
         {"a JSON array", FaultProxy::answer(200, R"([[[null,true,-1e999]]])")},
         {"an error 500", FaultProxy::answer(500, R"({"message":"An error has occurred."})")},
         {"an error 503", FaultProxy::answer(503, "Service Unavailable", "text/plain")},
@@ -101,6 +102,16 @@ TEST_F(FaultyServerJourney, TheBoardsOfferARetryWithinTheTimeOutAndRecover)
     sara.waitFor("rank1");
     expectRetriesThroughFaults(
         sara, [&] { sara.tap("period2"); }, "rank1");
+}
+
+TEST_F(FaultyServerJourney, TheLikeListOffersARetryAndTakesNoRowFromRubbish)
+{
+    Player &sara = addPlayer();
+    const int amir = addPlayer("امیر").id();
+    world.server.db().run("INSERT INTO likes (liker_id, liked_id) VALUES (?, ?)", sara.id(), amir);
+    expectRetriesThroughFaults(
+        sara, [&] { sara.menu().open(menu::screens::likes); }, "player0/removeLike");
+    EXPECT_EQ(sara.waitFor("LikeContent").property("count").toInt(), 1);
 }
 
 TEST_F(FaultyServerJourney, TheClansDoorSaysWhenTheServerFailsAndOpensOnceItIsBack)
