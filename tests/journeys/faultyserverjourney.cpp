@@ -1,3 +1,4 @@
+#include "chat/hub/websocketconnection.h"
 #include "core/clock/serverclock.h"
 #include "core/notices/busyoverlay.h"
 #include "core/notices/messages.h"
@@ -47,6 +48,12 @@ protected:
         Player &player = world.addPlayer(name);
         world.waitFor([&] { return !player.services().clock.NowTime.isEmpty(); }, "the server's time");
         return player;
+    }
+
+    static bool isOnline(Player &player) { return player.services().ports.chatHub->isSocketOpened(); }
+    static chat::WebSocketConnection &hubOf(Player &player)
+    {
+        return dynamic_cast<chat::WebSocketConnection &>(*player.services().ports.chatHub);
     }
 
     /// No busy overlay is left up, and no server text leaked onto the screen.
@@ -192,7 +199,8 @@ TEST_F(FaultyServerJourney, TheChatRoomReconnectsAfterAHubThatHangsOrSendsJunk)
     sara.type("massageInput", "کسی هست؟");
     sara.tap("sendButton");
     world.advance(55s);
-    EXPECT_TRUE(sara.toasts.isEmpty()) << "The hub has a minute to answer";
+    EXPECT_TRUE(sara.toasts.isEmpty())
+        << "The hub has a minute to answer: " << sara.toasts.join(", ").toStdString();
     sara.waitForToast("در حال بررسی اینترنت");
     world.advance(20s);
     proxy.set(Mode::Pass);
@@ -211,14 +219,19 @@ TEST_F(FaultyServerJourney, TheChatRoomReconnectsAfterAHubThatHangsOrSendsJunk)
         R"({"type":3,"invocationId":"999999","result":{}})",
         "\xff\xfe",
     };
-    for (const QByteArray &record : junk) {
+    for (int marker = 1000; const QByteArray &record : junk) {
         SCOPED_TRACE(record.toStdString());
-        sara.toasts.clear();
-        proxy.slipIntoWebSockets(record + '\x1e');
-        world.advance(3s);
-        if (!sara.toasts.isEmpty())
-            sara.waitForToast("اتصال برقرار شد");
-        say("هنوز اینجام " + QString::number(record.size()));
+        // The hub reads on a thread of its own: a count that follows the junk tells when it was read.
+        ++marker;
+        proxy.slipIntoWebSockets(record +
+                                 "\x1e{\"type\":1,\"target\":\"UserLeftPublicChat\",\"arguments\":[" +
+                                 QByteArray::number(marker) + "]}\x1e");
+        for (Player *player : {&sara, &amir}) {
+            world.waitFor([&] { return hubOf(*player).countOnline() == marker || !isOnline(*player); },
+                          "the junk to be read");
+        }
+        world.waitFor([&] { return isOnline(sara) && isOnline(amir); }, "both hubs");
+        say("هنوز اینجام " + QString::number(marker));
     }
     expectSettled(sara);
     expectSettled(amir);
