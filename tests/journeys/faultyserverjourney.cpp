@@ -32,7 +32,8 @@ const std::vector<Rubbish> &rubbish()
         {"truncated JSON", FaultProxy::answer(200, R"({"status":1,"data":[{"name":"سا)")},
         {"JSON of the wrong types",
          FaultProxy::answer(
-             200, R"({"status":[],"remainingTime":{},"topPlayers":"x","items":"x","totalCount":"many"})")},
+             200,
+             R"({"status":[],"remainingTime":{},"topPlayers":"x","items":"x","members":7,"totalCount":"many"})")},
         {"a JSON array", FaultProxy::answer(200, R"([[[null,true,-1e999]]])")},
         {"an error 500", FaultProxy::answer(500, R"({"message":"An error has occurred."})")},
         {"an error 503", FaultProxy::answer(503, "Service Unavailable", "text/plain")},
@@ -119,6 +120,21 @@ TEST_F(FaultyServerJourney, TheLikeListOffersARetryAndTakesNoRowFromRubbish)
     expectRetriesThroughFaults(
         sara, [&] { sara.menu().open(menu::screens::likes); }, "player0/removeLike");
     EXPECT_EQ(sara.waitFor("LikeContent").property("count").toInt(), 1);
+}
+
+TEST_F(FaultyServerJourney, TheMemberListOffersARetryAndTakesNoRowFromRubbish)
+{
+    Player &sara = addPlayer();
+    server::Database &db = world.server.db();
+    const int clan = db.insert("INSERT INTO clans (owner_id, room_name, name, picture) VALUES (?, ?, ?, 1)",
+                               sara.id(), "GameRoom_owls", "جغدها");
+    db.run("INSERT INTO clan_members (clan_id, profile_id) VALUES (?, ?)", clan, sara.id());
+    sara.tap("clansButton");
+    sara.tap("ownClansButton");
+    sara.waitFor("clan0");
+    expectRetriesThroughFaults(
+        sara, [&] { sara.tap("clan0/membersButton"); }, "member0/ownerBadge");
+    EXPECT_FALSE(sara.sees("member1"));
 }
 
 TEST_F(FaultyServerJourney, TheClansDoorSaysWhenTheServerFailsAndOpensOnceItIsBack)
