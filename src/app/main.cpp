@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "platform/content.h"
+#include "platform/device/gallery.h"
 #include "platform/device/lifecycle.h"
 #include "platform/net/http.h"
 
@@ -40,6 +41,7 @@ int main(int argc, char *argv[])
         parser.process(console);
         options.dataDirectory = QDir(parser.value("data-dir")).absolutePath();
         options.serverUrl = parser.value("server");
+        options.pictureFolders = platform::Gallery::standardFolders();
     }
 
     if (!options.serverUrl.isEmpty() && !platform::isSecure(options.serverUrl))

@@ -6,12 +6,9 @@ MainScene::MainScene(core::Services &services, const core::ApplicationQuit &app)
     : m_services(services), m_menu(services, app)
 {
     core::Ports &ports = services.ports;
-    m_economy.connectPorts(ports);
-
+    m_economy.serve(ports);
     m_chat.serve(ports);
-
-    ports.clanRoom = &m_social.clanRoom();
-    ports.profileCards = &m_social.profileCards();
+    m_social.serve(ports);
 }
 
 MainScene::~MainScene()

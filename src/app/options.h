@@ -4,13 +4,16 @@
 #include "platform/sound/sounddevice.h"
 #include "wire/settings.h"
 
+#include <QStringList>
+
 #include <random>
 
 namespace app {
 
 struct Options {
     QString dataDirectory;
-    QString serverUrl; ///< Empty for the local server.
+    QString serverUrl;          ///< Empty for the local server.
+    QStringList pictureFolders; ///< Where the photo picker looks.
     wire::Settings settings;
 
     // What tests take into their own hands.

@@ -16,6 +16,7 @@
 #include "core/sound/audiomanager.h"
 #include "core/state/player.h"
 #include "platform/device/device.h"
+#include "platform/device/gallery.h"
 #include "platform/device/lifecycle.h"
 #include "platform/device/preferences.h"
 #include "platform/net/localserver.h"
@@ -37,6 +38,7 @@ struct Runtime {
     platform::Lifecycle lifecycle{scheduler};
     platform::HttpClient http{scheduler};
     platform::Pictures pictures{http, scheduler, options.dataDirectory};
+    platform::Gallery gallery{options.pictureFolders};
     platform::SoundDevice sound{options.soundOutput};
     platform::Stage stage{scheduler};
     std::unique_ptr<platform::LocalServer> localServer = startLocalServer();
@@ -68,6 +70,7 @@ struct Runtime {
                             lifecycle,
                             http,
                             pictures,
+                            gallery,
                             sound,
                             stage,
                             save,

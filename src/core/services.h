@@ -8,6 +8,7 @@ struct Settings;
 
 namespace platform {
 class Device;
+class Gallery;
 class HttpClient;
 class Lifecycle;
 class Pictures;
@@ -46,6 +47,7 @@ struct Services {
     platform::Lifecycle &lifecycle;
     platform::HttpClient &http;
     platform::Pictures &pictures;
+    const platform::Gallery &gallery;
     platform::SoundDevice &sound;
     platform::Stage &stage;
 

@@ -74,7 +74,7 @@ Economy::Economy(core::Services &services, menu::MenuCanvasTransition &menu)
 
 Economy::~Economy() = default;
 
-void Economy::connectPorts(core::Ports &ports)
+void Economy::serve(core::Ports &ports)
 {
     ports.adverts = &m_screens->adverts;
     ports.products = &m_screens->products;

@@ -22,7 +22,7 @@ public:
     ~Economy();
 
     /// Fills in the ports that this feature serves.
-    void connectPorts(core::Ports &ports);
+    void serve(core::Ports &ports);
 
 private:
     struct Screens;

@@ -8,6 +8,7 @@ using menu::screens::ownProfile;
 
 inline constexpr char photoChoice[] = "panelCamera";
 inline constexpr char camera[] = "camera";
+inline constexpr char gallery[] = "gallery";
 inline constexpr char cropper[] = "cropper";
 inline constexpr char shareInvite[] = "shareInvite";
 

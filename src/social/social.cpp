@@ -1,5 +1,7 @@
 #include "social/social.h"
 
+#include "core/ports/ports.h"
+
 #include "social/card/cardgifts.h"
 #include "social/card/requestfrensmanager.h"
 #include "social/clans/cardclans.h"
@@ -40,14 +42,10 @@ Social::Social(core::Services &services, menu::MenuCanvasTransition &menu, core:
 
 Social::~Social() = default;
 
-core::ProfileCards &Social::profileCards()
+void Social::serve(core::Ports &ports)
 {
-    return m_screens->card;
-}
-
-core::ClanRoom &Social::clanRoom()
-{
-    return m_screens->pet;
+    ports.clanRoom = &m_screens->pet;
+    ports.profileCards = &m_screens->card;
 }
 
 } // namespace social

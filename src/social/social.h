@@ -4,8 +4,7 @@
 
 namespace core {
 class BottleInventory;
-class ClanRoom;
-class ProfileCards;
+struct Ports;
 struct Services;
 } // namespace core
 
@@ -23,8 +22,8 @@ public:
     Social(core::Services &services, menu::MenuCanvasTransition &menu, core::BottleInventory &inventory);
     ~Social();
 
-    core::ProfileCards &profileCards();
-    core::ClanRoom &clanRoom();
+    /// Fills in the ports that this feature serves.
+    void serve(core::Ports &ports);
 
 private:
     struct Screens;

@@ -60,7 +60,7 @@ QUrl Kit::resource(const QString &name) const
 
 QString Kit::plainText(const QString &text, bool latinDigits) const
 {
-    return latinDigits ? text : withArabicDigits(text);
+    return latinDigits ? text : withPersianDigits(text);
 }
 
 QString Kit::markup(const QString &text, bool latinDigits, bool colorTags, int emojiSize) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/provided.h"
+#include "ui/text/labeltext.h"
 
 #include <QUrl>
 
@@ -38,6 +39,8 @@ public:
     Q_INVOKABLE QString plainText(const QString &text, bool latinDigits) const;
     /// Empty when the text needs no markup.
     Q_INVOKABLE QString markup(const QString &text, bool latinDigits, bool colorTags, int emojiSize) const;
+    /// Between first-strong isolate marks, for a name put inside other text.
+    Q_INVOKABLE QString isolated(const QString &text) const { return ui::isolated(text); }
     Q_INVOKABLE bool isRightToLeft(const QString &text) const { return text.isRightToLeft(); }
 
     /// With thousands separated by commas.

@@ -61,16 +61,14 @@ protected:
         QImage photo(400, 400, QImage::Format_RGB32);
         photo.fill(Qt::darkCyan);
         QPainter(&photo).fillRect(100, 100, 200, 200, Qt::yellow);
-        photo.save(m_gallery.filePath("photo.png"));
+        player.keepPicture("photo.png", photo);
 
         player.menu().open(menu::screens::ownProfile);
         if (!player.sees("choosePhotoButton"))
             player.tap("category3");
         player.tap("choosePhotoButton");
-        QObject *dialog = player.waitFor("panelCamera").findChild<QObject *>("gallery");
-        dialog->setProperty("selectedFile", QUrl::fromLocalFile(m_gallery.filePath("photo.png")));
         player.tap("galleryButton");
-        QMetaObject::invokeMethod(dialog, "accept");
+        player.tap("galleryPicture0");
         player.tap("cropButton");
         player.waitForToast("منتظر تایید توسط ادمین");
         player.tap("panel_Profile/backButton");
@@ -80,9 +78,6 @@ protected:
     wire::Json value(const char *sql, int id) { return world.server.db().value(sql, id); }
 
     World world{withPassword()};
-
-private:
-    QTemporaryDir m_gallery;
 };
 
 TEST_F(AdminJourney, AReportEndsInABlockAndAPhotoInItsApproval)

@@ -3,6 +3,7 @@
 #include "core/ports/chathub.h"
 #include "core/ports/ports.h"
 #include "menu/screenids.h"
+#include "support/missions.h"
 #include "support/world.h"
 #include "tournaments/axe/endlesscontroller.h"
 
@@ -68,6 +69,7 @@ protected:
 TEST_F(AxeJourney, ARoundPlayedByTapsStandsOnTheAxeBoard)
 {
     Player &sara = addPlayer();
+    startMissionDay(sara, 3);
     sara.tap("axeButton");
     sara.waitFor("HelpPanel");
     sara.shot("axe-help");
@@ -120,6 +122,7 @@ TEST_F(AxeJourney, ARoundPlayedByTapsStandsOnTheAxeBoard)
     sara.tap("leaderboardButton");
     EXPECT_EQ(sara.text("RowMe/score").toInt(), score);
     EXPECT_EQ(sara.text("rank1/name"), "سارا");
+    EXPECT_EQ(missionProgress(sara, core::MissionId::AxeScore), score);
     sara.shot("axe-board");
 }
 

@@ -9,6 +9,7 @@
 #include "platform/sound/microphone.h"
 #include "platform/sound/sounddevice.h"
 #include "support/chatpeer.h"
+#include "support/missions.h"
 #include "support/world.h"
 
 #include <QQuickItem>
@@ -102,6 +103,7 @@ TEST_F(ChatJourney, TalksInAPublicRoom)
     Player &sara = addPlayer("سارا");
     Player &amir = addPlayer("امیر");
     Player &negar = addPlayer("محمدامین‌رضایی‌", true, 2);
+    startMissionDay(sara, 6);
     enterPublic(amir, 1);
     amir.shot("chat-empty");
     say(amir, "سلام بچه ها! کی پایه یه دست بازیه؟");
@@ -134,6 +136,8 @@ TEST_F(ChatJourney, TalksInAPublicRoom)
     sara.tap("stickerTab1");
     sara.shot("chat-stickers");
     amir.waitFor("message0/Sticker");
+    EXPECT_EQ(missionProgress(sara, core::MissionId::ChatMessage), 1);
+    EXPECT_EQ(missionProgress(sara, core::MissionId::StickerSent), 1);
     sara.tap("BtnEmoji");
     sara.tap("reaction1");
     amir.waitFor("emojiBurst");
@@ -142,6 +146,18 @@ TEST_F(ChatJourney, TalksInAPublicRoom)
     EXPECT_EQ(rowCount(amir), 4);
     amir.waitUntilGone("emojiBurst");
     amir.shot("chat-room");
+
+    // Muted, the echo of an emoji bursts for its sender only.
+    amir.tap("BtnEmoji");
+    amir.tap("muteEmojiButton");
+    amir.waitForToast("دریافت ایموجی غیر فعال شد");
+    amir.tap("BtnEmoji");
+    world.advance(6s);
+    sara.tap("reaction2");
+    sara.waitFor("emojiBurst");
+    world.advance(500ms);
+    EXPECT_FALSE(amir.sees("emojiBurst"));
+    EXPECT_TRUE(amir.profile().MuteEmoji);
 
     say(negar, "امشب همه مهمون من!", "btnsend_custome");
     amir.waitFor("vipRow");

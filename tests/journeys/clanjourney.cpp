@@ -3,6 +3,7 @@
 #include "menu/menucanvastransition.h"
 #include "menu/screenids.h"
 #include "server/extrainfo/extrainfo.h"
+#include "support/missions.h"
 #include "support/world.h"
 
 #include <QQuickItem>
@@ -25,6 +26,18 @@ protected:
     {
         return *wire::parse(
             server::readExtraInfo(world.server.db(), player.id(), "inventory").value_or("{}"));
+    }
+
+    /// A clan of the owls, owned by the first player and joined by all of them, as the server keeps it.
+    int foundOwls(std::initializer_list<Player *> members)
+    {
+        server::Database &db = world.server.db();
+        const int clan = db.insert("INSERT INTO clans (owner_id, room_name, name, picture, invite_code) "
+                                   "VALUES (?, 'GameRoom_owls', ?, 4, 'a1b2c3')",
+                                   (*members.begin())->id(), clanName);
+        for (Player *member : members)
+            db.run("INSERT INTO clan_members (clan_id, profile_id) VALUES (?, ?)", clan, member->id());
+        return clan;
     }
 
     static void openClans(Player &player, int tab)
@@ -79,6 +92,7 @@ TEST_F(ClanJourney, AClanIsFoundedJoinedAndFedUpALevel)
     amir.shot("clan-room");
 
     stock(amir, R"({"bo8":2,"bo9":1,"bo10":1,"bo11":2,"bo12":1,"bo13":1})");
+    startMissionDay(amir, 2);
     amir.tap("Btn_startGame");
     world.waitFor([&] { return amir.text("bottle8/txt_bot") == "2"; }, "the bottles");
     amir.shot("clan-pet");
@@ -107,6 +121,7 @@ TEST_F(ClanJourney, AClanIsFoundedJoinedAndFedUpALevel)
     amir.shot("clan-level-up");
     EXPECT_EQ(amir.profile().CountMassage, 100);
     EXPECT_EQ(amir.state().labubuMission.Day, 2);
+    EXPECT_EQ(missionProgress(amir, core::MissionId::PetFed), 5);
     world.waitFor([&] { return inventoryOf(amir)["bo12"] == 0; }, "the eaten bottles");
     EXPECT_EQ(inventoryOf(amir)["bo8"], 0);
     EXPECT_EQ(inventoryOf(amir)["bo13"], 1);
@@ -152,10 +167,7 @@ TEST_F(ClanJourney, AVisitorComesFromACardAndMayOnlyLook)
     Player &amir = world.addPlayer("امیر");
     Player &reza = world.addPlayer("رضا");
     server::Database &db = world.server.db();
-    const int clan = db.insert("INSERT INTO clans (owner_id, room_name, name, picture, invite_code) "
-                               "VALUES (?, 'GameRoom_owls', ?, 4, 'a1b2c3')",
-                               amir.id(), clanName);
-    db.run("INSERT INTO clan_members (clan_id, profile_id) VALUES (?, ?)", clan, amir.id());
+    const int clan = foundOwls({&amir});
 
     reza.waitForHome();
     reza.services().ports.profileCards->OpenFreindsPanel({.ProfileId = amir.id(), .Username = "امیر"},
@@ -184,6 +196,36 @@ TEST_F(ClanJourney, AVisitorComesFromACardAndMayOnlyLook)
     reza.waitForToast("از اتاق بازی خارج شدی");
     reza.waitUntilGone(menu::screens::chatRoom);
     EXPECT_TRUE(db.value("SELECT count(*) FROM clan_members WHERE clan_id = ?", clan) == 1);
+}
+
+TEST_F(ClanJourney, AMemberReportsAndLeavesFromTheRowAndTheOwnerDeletesTheClan)
+{
+    Player &amir = world.addPlayer("امیر");
+    Player &reza = world.addPlayer("رضا");
+    server::Database &db = world.server.db();
+    const int clan = foundOwls({&amir, &reza});
+
+    openClans(reza, 0);
+    reza.waitFor("clan0/btn_exit");
+    EXPECT_FALSE(reza.sees("clan0/btn_delete"));
+    reza.tap("clan0/reportButton");
+    reza.tap("confirmButton");
+    reza.waitForToast("تخلف ثبت شد");
+    EXPECT_EQ(
+        db.value("SELECT reported_id FROM reports WHERE reporter_id = ? AND description = 'Clan Report'",
+                 reza.id()),
+        amir.id());
+    reza.tap("clan0/btn_exit");
+    reza.waitForToast("از اتاق بازی خارج شدی");
+    EXPECT_FALSE(reza.sees("clan0"));
+    EXPECT_EQ(db.value("SELECT count(*) FROM clan_members WHERE clan_id = ?", clan), 1);
+
+    openClans(amir, 0);
+    amir.waitFor("clan0/btn_delete");
+    amir.tap("clan0/btn_delete");
+    amir.waitForToast("اتاق بازی حذف شد");
+    EXPECT_FALSE(amir.sees("clan0"));
+    EXPECT_EQ(db.value("SELECT count(*) FROM clans WHERE id = ?", clan), 0);
 }
 
 } // namespace test

@@ -1,4 +1,5 @@
 #include "core/clock/serverclock.h"
+#include "core/notices/busyoverlay.h"
 #include "core/notices/messages.h"
 #include "core/rest/apimanager.h"
 #include "menu/home/panelids.h"
@@ -8,6 +9,7 @@
 #include "platform/content.h"
 #include "platform/random.h"
 #include "platform/stage/stage.h"
+#include "support/missions.h"
 #include "support/world.h"
 
 #include <QQuickItem>
@@ -96,6 +98,10 @@ TEST_F(HomeJourney, FitsShortAndTallScreens)
         state.Profile.XP = 80;
     });
     sara.shot("home");
+    {
+        const auto busy = sara.services().busy.hold();
+        sara.shot("busy");
+    }
     for (const int height : {693, 910}) {
         sara.window().resize(390, height);
         sara.shot("home-" + QString::number(height));
@@ -110,7 +116,11 @@ TEST_F(HomeJourney, FitsShortAndTallScreens)
 
 TEST_F(HomeJourney, LeadsToEveryScreen)
 {
-    Player &sara = world.addPlayer("سارا", withWheelReady);
+    Player &sara = world.addPlayer("سارا", [&](core::DataKeeper &state) {
+        withWheelReady(state);
+        state.Profile.Type_off_package = Progression::doublingOffer;
+        state.TimeRewardSpinner = QString::fromStdString(wire::formatTime(world.server.clock().localTime()));
+    });
     ScreenLog log(sara);
     const std::pair<const char *, const char *> ways[]{
         {"startButton", screens::packChoice},
@@ -144,6 +154,7 @@ TEST_F(HomeJourney, LeadsToEveryScreen)
         {"supporterButton", screens::supporter},
         {"likesButton", screens::likes},
         {"boardsTab board7", screens::leaderboards},
+        {"doubleOfferTag", screens::store},
     };
     for (const auto &[taps, screen] : ways)
         follow(sara, log, taps, screen);
@@ -172,11 +183,12 @@ TEST_F(HomeJourney, EveryOfferPageShowsAndActs)
     Player &sara = world.addPlayer("سارا");
     ScreenLog log(sara);
     const std::map<int, const char *> leadsTo{
-        {7, screens::ownProfile},   {9, screens::missions},    {11, screens::vip},
-        {12, screens::settings},    {13, screens::axeGame},    {14, screens::chatChoice},
-        {15, screens::scratchGame}, {16, screens::colorGame},  {17, screens::spinnerGame},
-        {21, screens::codeGame},    {22, screens::packChoice}, {24, screens::bottleChoice},
-        {26, screens::tournament},
+        {7, screens::ownProfile},    {9, screens::missions},    {11, screens::vip},
+        {12, screens::settings},     {13, screens::axeGame},    {14, screens::chatChoice},
+        {15, screens::scratchGame},  {16, screens::colorGame},  {17, screens::spinnerGame},
+        {18, screens::chatChoice},   {19, screens::chatChoice}, {20, screens::chatChoice},
+        {21, screens::codeGame},     {22, screens::packChoice}, {23, screens::packChoice},
+        {24, screens::bottleChoice}, {25, screens::axeGame},    {26, screens::tournament},
     };
     sara.window().resize(390, 693);
     const auto offers = platform::loadContent<QList<OfferPage>>("texts/offer_pages.json");
@@ -278,10 +290,12 @@ TEST_F(HomeJourney, TheMousePaysWhoeverCatchesIt)
         sara.shot("mouse-caught");
     };
 
+    startMissionDay(sara, 3);
     world.advance(295s);
     EXPECT_FALSE(sara.sees("mouse"));
     catchMouse();
     sara.waitForToast("رایگان گرفتی");
+    EXPECT_EQ(missionProgress(sara, core::MissionId::MouseCaught), 1);
     EXPECT_GT(sara.profile().coin + sara.profile().CountMassage, 550);
 
     world.advance(295s);

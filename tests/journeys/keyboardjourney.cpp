@@ -21,6 +21,7 @@ TEST(KeyboardJourney, TypesHoldsDeletesAndKeepsItsPalette)
     player.tap("paletteButton");
     player.shot("keyboard-english");
     player.tap("key_symbols");
+    player.shot("keyboard-symbols");
     player.tap("key_7");
     EXPECT_EQ(entry.text(), "آراQ7");
 

@@ -1,6 +1,7 @@
 #include "core/ports/missions.h"
 #include "menu/menucanvastransition.h"
 #include "menu/screenids.h"
+#include "support/missions.h"
 #include "support/world.h"
 
 #include <QQuickItem>
@@ -27,15 +28,6 @@ protected:
                 .task = {{3}, {4}, {5}, {9}}};
             state.Profile.coin = coins;
         });
-    }
-
-    static int progressOf(Player &player, core::MissionId id)
-    {
-        for (const core::TaskM &task : player.state().dailyMission.task) {
-            if (task.id == int(id))
-                return task.task;
-        }
-        return -1;
     }
 
     /// Opens a game from the games page of the missions panel, where the player comes back to after it.
@@ -92,7 +84,7 @@ TEST_F(MissionGamesJourney, TheScratchCardIsScratchedThenGuessed)
         }
     }
     host.waitForToast("درسته");
-    EXPECT_EQ(progressOf(host, core::MissionId::ScratchCard), 1);
+    EXPECT_EQ(missionProgress(host, core::MissionId::ScratchCard), 1);
     host.waitUntilGone(screens::scratchGame);
     EXPECT_EQ(rowOf(host, core::MissionId::ScratchCard), "1 از 1");
     EXPECT_EQ(host.profile().coin, 500);
@@ -109,7 +101,7 @@ TEST_F(MissionGamesJourney, TheScratchCardIsScratchedThenGuessed)
     host.tapAt(button.mapToScene({button.width() / 2, button.height() / 2}).toPoint());
     host.waitForToast("غلطه");
     EXPECT_EQ(host.profile().coin, 499);
-    EXPECT_EQ(progressOf(host, core::MissionId::ScratchCard), 1);
+    EXPECT_EQ(missionProgress(host, core::MissionId::ScratchCard), 1);
     host.waitUntilGone(screens::scratchGame);
     EXPECT_NE(wrong, shown);
 }
@@ -156,7 +148,7 @@ TEST_F(MissionGamesJourney, TheColourBottleIsWonWithThreeRightShades)
     pickAnswer(true);
     pickAnswer(true);
     host.waitForToast("درسته");
-    EXPECT_EQ(progressOf(host, core::MissionId::ColorGame), 1);
+    EXPECT_EQ(missionProgress(host, core::MissionId::ColorGame), 1);
     host.waitUntilGone(screens::colorGame);
     EXPECT_EQ(rowOf(host, core::MissionId::ColorGame), "1 از 1");
 }
@@ -172,13 +164,13 @@ TEST_F(MissionGamesJourney, TheSpinnerIsWonWithSwipes)
     host.drag(centre, offset(centre, 6), 100ms);
     EXPECT_EQ(host.text("CountCharkhesh"), "5 بار چرخش");
 
-    for (int swipe = 0; swipe < 5 && progressOf(host, core::MissionId::SpinnerGame) == 0; ++swipe) {
+    for (int swipe = 0; swipe < 5 && missionProgress(host, core::MissionId::SpinnerGame) == 0; ++swipe) {
         host.drag(offset(centre, swipe % 2 ? 170 : -170), offset(centre, swipe % 2 ? -170 : 170), 100ms);
         if (swipe == 0)
             host.shot("mission-spinner-turning");
         world.advance(6500ms);
     }
-    EXPECT_EQ(progressOf(host, core::MissionId::SpinnerGame), 1);
+    EXPECT_EQ(missionProgress(host, core::MissionId::SpinnerGame), 1);
     host.waitUntilGone(screens::spinnerGame);
     EXPECT_EQ(rowOf(host, core::MissionId::SpinnerGame), "1 از 1");
 
@@ -195,7 +187,7 @@ TEST_F(MissionGamesJourney, TheSpinnerIsWonWithSwipes)
     world.advance(1500ms);
     EXPECT_EQ(host.text("CountCharkhesh"), "0 بار چرخش");
     EXPECT_TRUE(host.sees("AdsSpinner"));
-    EXPECT_EQ(progressOf(host, core::MissionId::SpinnerGame), 1);
+    EXPECT_EQ(missionProgress(host, core::MissionId::SpinnerGame), 1);
 }
 
 TEST_F(MissionGamesJourney, TheCodeIsFoundRowByRow)
@@ -252,7 +244,7 @@ TEST_F(MissionGamesJourney, TheCodeIsFoundRowByRow)
         }
     }
     host.waitForToast("درست حدس زدی");
-    EXPECT_EQ(progressOf(host, core::MissionId::CodeGame), 1);
+    EXPECT_EQ(missionProgress(host, core::MissionId::CodeGame), 1);
     // Only the fifth row is paid for.
     EXPECT_EQ(host.profile().coin, row == 5 ? 0 : 2);
     host.waitUntilGone(screens::codeGame);

@@ -10,8 +10,9 @@ namespace test {
 
 namespace {
 
-/// Every named item that a player could see and touch now.
-void collectControls(QQuickItem &item, QList<QQuickItem *> &controls)
+/// Every named item that a player could see and touch now. Not checked by the sanitizer, for the web view's
+/// items, as in topmost().
+__attribute__((no_sanitize("vptr"))) void collectControls(QQuickItem &item, QList<QQuickItem *> &controls)
 {
     if (!item.isVisible() || !item.isEnabled() || item.opacity() == 0)
         return;

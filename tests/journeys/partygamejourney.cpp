@@ -2,6 +2,7 @@
 #include "core/questions/questiondatabase.h"
 #include "core/sound/audiomanager.h"
 #include "platform/random.h"
+#include "support/missions.h"
 #include "support/world.h"
 
 #include <QQuickItem>
@@ -43,6 +44,7 @@ protected:
 TEST_F(PartyGameJourney, PlaysAMatchFromPackChoiceToScoreBoard)
 {
     Player &host = openPacks();
+    startMissionDay(host, 4);
     host.shot("party-packs");
     host.tap("help2");
     host.shot("party-pack-help");
@@ -83,6 +85,7 @@ TEST_F(PartyGameJourney, PlaysAMatchFromPackChoiceToScoreBoard)
     EXPECT_FALSE(isLooping(host));
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(host.state().CustomPlayers[i].playerScore, expected[i] += i == refuser ? 0 : 20);
+    EXPECT_EQ(missionProgress(host, core::MissionId::PartyBottleSpin), 2);
 
     host.tap("uiEndMatchButton");
     EXPECT_EQ(host.text("rank1/playerScore"), QString::number(std::ranges::max(expected)));
@@ -187,6 +190,7 @@ TEST_F(PartyGameJourney, TheFastBottleSlowsDownAndAsks)
 {
     Player &host = openPacks();
     const platform::AudioSource &sound = host.services().audio.loopSoundEffectsAudioSource;
+    startMissionDay(host, 4);
     host.tap("pack0");
     const QString invitation = host.text("chosenStatement");
     host.tap("spinButton");
@@ -200,6 +204,8 @@ TEST_F(PartyGameJourney, TheFastBottleSlowsDownAndAsks)
     host.tap("spinButton");
     host.tap("FastGameCanvas/backButton");
     EXPECT_FALSE(isLooping(host));
+    // A spin left before it stops counts for nothing.
+    EXPECT_EQ(missionProgress(host, core::MissionId::FastBottleSpin), 1);
 }
 
 } // namespace

@@ -287,6 +287,23 @@ TEST_F(PrizesJourney, TheCompetitionShowsItsStepsBoardAndWinners)
     sara.shot("cash-winners");
 }
 
+TEST_F(PrizesJourney, ACompetitionThatCouldNotBeReadIsReadAgainOnRetry)
+{
+    Player &sara = addPlayer();
+    const auto hideTheCompetition = [&](const char *from, const char *to) {
+        world.server.db().run("UPDATE extra_info SET title = ? WHERE profile_id = 1 AND title = ?", to, from);
+    };
+    hideTheCompetition("cash", "hidden");
+    sara.tap("cashButton");
+    sara.waitFor("retryButton");
+    EXPECT_FALSE(sara.sees("state1"));
+
+    hideTheCompetition("hidden", "cash");
+    sara.tap("retryButton");
+    sara.waitFor("state3");
+    EXPECT_EQ(sara.text("time_day"), "29");
+}
+
 TEST_F(PrizesJourney, CoinsBecomeMessagesOncePerOpening)
 {
     Player &sara = addPlayer();

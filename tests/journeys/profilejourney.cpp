@@ -48,13 +48,19 @@ protected:
         player.type(field, text);
     }
 
-    static void chooseFile(Player &player, const QString &path)
+    void waitForThumbnails(Player &player, int count)
     {
-        QObject *dialog = player.waitFor("panelCamera").findChild<QObject *>("gallery");
-        dialog->setProperty("selectedFile", QUrl::fromLocalFile(path));
-        player.tap("galleryButton");
-        player.shot("profile-gallery");
-        QMetaObject::invokeMethod(dialog, "accept");
+        world.waitFor(
+            [&] {
+                for (int index = 0; index < count; ++index) {
+                    const QQuickItem *image =
+                        player.find("galleryPicture" + QString::number(index) + "/thumbnail");
+                    if (!image || image->property("status").toInt() != 1)
+                        return false;
+                }
+                return true;
+            },
+            "the thumbnails");
     }
 
     std::optional<std::string> entry(Player &player, const char *title)
@@ -196,11 +202,9 @@ TEST_F(ProfileJourney, TagsAreLimitedAndFollowedByTheServer)
 
 TEST_F(ProfileJourney, CropsUploadsAndRemovesAPhoto)
 {
-    const QTemporaryDir gallery;
     QImage photo(1600, 800, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);
     QPainter(&photo).fillRect(0, 0, 700, 800, Qt::yellow);
-    photo.save(gallery.filePath("photo.png"));
 
     Player &sara = openProfile([](core::DataKeeper &state) { state.Profile.coin = 20; });
     sara.tap("category3");
@@ -213,7 +217,29 @@ TEST_F(ProfileJourney, CropsUploadsAndRemovesAPhoto)
     sara.waitForToast("تصویر بارگذاری نشد!");
     sara.waitUntilGone("camera");
 
-    chooseFile(sara, gallery.filePath("photo.png"));
+    sara.tap("galleryButton");
+    sara.waitFor("gallery/noPictures");
+    sara.shot("profile-gallery-empty");
+    sara.tap("galleryCancel");
+    sara.waitForToast("تصویر بارگذاری نشد!");
+    sara.waitUntilGone("gallery");
+    sara.waitUntilGone("toastText");
+
+    // The newest comes first, so the photo just saved is the first to choose.
+    const std::tuple<const char *, Qt::GlobalColor, int> others[] = {{"beach.jpg", Qt::blue, 30},
+                                                                     {"party.png", Qt::magenta, 2},
+                                                                     {"cake.jpg", Qt::red, 50},
+                                                                     {"cat.png", Qt::green, 9}};
+    QImage older(300, 300, QImage::Format_RGB32);
+    for (const auto &[name, colour, age] : others) {
+        older.fill(colour);
+        sara.keepPicture(name, older, std::chrono::hours(age));
+    }
+    sara.keepPicture("photo.png", photo);
+    sara.tap("galleryButton");
+    waitForThumbnails(sara, 5);
+    sara.shot("profile-gallery");
+    sara.tap("galleryPicture0");
     sara.tap("zoomIn");
     sara.shot("profile-cropper");
     const QPoint centre = sara.reach("cropArea");

@@ -10,6 +10,7 @@
 #include "menu/menucanvastransition.h"
 #include "platform/device/device.h"
 #include "server/extrainfo/extrainfo.h"
+#include "support/missions.h"
 #include "support/world.h"
 
 #include <QQuickItem>
@@ -118,6 +119,7 @@ TEST_F(SocialJourney, TwoPlayersGoFromSearchToAPrivateConversation)
     Player &amir = world.addPlayer("امیر", [](core::DataKeeper &state) { state.Profile.coin = 15; });
     Player &negar = world.addPlayer("نگار");
 
+    startMissionDay(sara, 2);
     openFriends(sara, 1);
     choose(sara, "DropFilter", 1);
     sara.type("inputFilter", "امی");
@@ -128,6 +130,7 @@ TEST_F(SocialJourney, TwoPlayersGoFromSearchToAPrivateConversation)
     sara.tap("BtnSend");
     EXPECT_EQ(sara.text("MassageReq"), "منتظر تایید درخواست دوستی");
     EXPECT_EQ(sara.profile().coin, 485);
+    EXPECT_EQ(missionProgress(sara, core::MissionId::FriendRequest), 1);
     amir.waitForToast("درخواست دوستی به شما");
     sara.tap("giftButton");
     sara.tap("vipGift0");
@@ -244,6 +247,7 @@ TEST_F(SocialJourney, ACardShowsItsPlayerAndActsOnThem)
     const int negar = addStranger("نگار", 5);
     publish(negar, core::publicDataTitle, publicData(2, homeProvince, homeCity, "1385"));
     publish(negar, core::tagDataTitle, tagsFrom(4));
+    startMissionDay(sara, 2);
     const std::string today = wire::formatTime(world.server.clock().localTime());
     server::writeExtraInfo(db, negar, "Vip", wire::dump({{"type", 1}, {"time", today}}));
     server::writeExtraInfo(db, negar, "Hami", R"({"type":2})");
@@ -253,6 +257,7 @@ TEST_F(SocialJourney, ACardShowsItsPlayerAndActsOnThem)
     sara.tap("likeButton");
     world.advance(1500ms);
     EXPECT_EQ(sara.text("Count_Like"), "1");
+    EXPECT_EQ(missionProgress(sara, core::MissionId::Like), 1);
     EXPECT_EQ(sara.text("lastSeen"), "5 ساعت پیش");
     EXPECT_EQ(sara.text("Request_Hami"), "نشان طلایی");
     EXPECT_TRUE(sara.sees("Vipcrown") && sara.seesText(tagsFrom(4).last().name));

@@ -6,6 +6,7 @@
 #include "menu/screenids.h"
 #include "server/extrainfo/extrainfo.h"
 #include "support/boardbot.h"
+#include "support/missions.h"
 #include "support/world.h"
 
 #include <QQuickItem>
@@ -136,6 +137,7 @@ TEST_F(TournamentJourney, AWonLevelReachesTheBoardAndTheInventory)
         state.TimeBooster = QString::fromStdString(wire::formatTime(world.server.clock().localTime()));
     });
     stock(sara, R"({"bo8":2,"bo15":1})");
+    startMissionDay(sara, 2);
     openTournament(sara);
     sara.tap("endgamebtn");
     sara.shot("tournament-path");
@@ -162,6 +164,7 @@ TEST_F(TournamentJourney, AWonLevelReachesTheBoardAndTheInventory)
     EXPECT_GE(inventoryOf(sara)["bo8"], 4);
     EXPECT_EQ(inventoryOf(sara)["bo9"], 1);
     EXPECT_EQ(inventoryOf(sara)["bo15"], 1);
+    EXPECT_EQ(missionProgress(sara, core::MissionId::TournamentScore), 2 * score);
 
     sara.waitUntilGone("panel2048");
     sara.tap("leaderboardButton");

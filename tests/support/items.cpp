@@ -2,7 +2,10 @@
 
 namespace test {
 
-QQuickItem *topmost(QQuickItem &root, const std::function<bool(QQuickItem &)> &matches)
+// The web view's own items come from a library that hides their types, so the sanitizer cannot check a
+// call on them and would stop the journey.
+__attribute__((no_sanitize("vptr"))) QQuickItem *topmost(QQuickItem &root,
+                                                         const std::function<bool(QQuickItem &)> &matches)
 {
     QList<QQuickItem *> children = root.childItems();
     std::ranges::stable_sort(children, std::less(), &QQuickItem::z);

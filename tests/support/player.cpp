@@ -8,6 +8,7 @@
 #include "support/items.h"
 #include "support/world.h"
 
+#include <QDir>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -29,10 +30,24 @@ Player::Player(World &world, std::uint32_t seed) : m_world(world)
 {
     options = {.dataDirectory = m_directory.path(),
                .serverUrl = world.serverUrl(),
+               .pictureFolders = {m_directory.filePath("Pictures")},
                .settings = world.settings,
                .seed = seed,
                .pace = platform::Scheduler::Pace::Manual,
                .soundOutput = platform::SoundDevice::Output::Memory};
+}
+
+QString Player::keepPicture(const QString &name, const QImage &picture, std::chrono::hours age)
+{
+    const QDir folder(options.pictureFolders.front());
+    folder.mkpath(".");
+    const QString path = folder.filePath(name);
+    picture.save(path);
+    QFile file(path);
+    file.open(QIODevice::ReadWrite);
+    file.setFileTime(QDateTime::currentDateTime().addSecs(-std::chrono::seconds(age).count()),
+                     QFileDevice::FileModificationTime);
+    return path;
 }
 
 void Player::launch()
@@ -120,6 +135,7 @@ void Player::waitForToast(const QString &text)
 QPoint Player::reach(const QString &name)
 {
     std::optional<QPoint> centre;
+    Duration seenAt{-1};
     int stillFrames = 0;
     m_world.waitFor(
         [&] {
@@ -130,6 +146,9 @@ QPoint Player::reach(const QString &name)
             drawFrame();
             item = find(name);
             const QPoint now = item ? item->mapToScene(item->boundingRect().center()).toPoint() : QPoint();
+            // While a reply is awaited no time passes, so a sliding item only seems to stand still.
+            if (std::exchange(seenAt, m_world.elapsed()) == seenAt)
+                return false;
             stillFrames = std::exchange(centre, now) == now ? stillFrames + 1 : 0;
             return item && stillFrames >= 3;
         },

@@ -71,6 +71,9 @@ public:
     /// Waits for the reward popup, takes the reward and yields the amount that it showed.
     int collectReward();
 
+    /// Puts a picture where the game's photo picker finds it, saved `age` ago. Yields its path.
+    QString keepPicture(const QString &name, const QImage &picture, std::chrono::hours age = {});
+
     /// Lets the screen settle. Under `./dev shots` it also keeps a picture of it.
     void shot(const QString &name);
 

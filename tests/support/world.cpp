@@ -137,6 +137,11 @@ void World::waitFor(const std::function<bool()> &condition, const QString &what)
         what);
 }
 
+Duration World::elapsed() const
+{
+    return Duration(m_animations->elapsed());
+}
+
 bool World::isWaitingForNetwork()
 {
     if (m_proxy && m_proxy->isHolding())

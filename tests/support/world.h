@@ -50,6 +50,9 @@ public:
     /// Lets time pass until the condition holds. Throws after a minute of game time.
     void waitFor(const std::function<bool()> &condition, const QString &what = "the condition");
 
+    /// How much game time has passed.
+    platform::Duration elapsed() const;
+
     wire::Settings settings;
     TestServer server;
     Browser browser;

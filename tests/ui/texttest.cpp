@@ -13,8 +13,8 @@ TEST(LabelText, OnlyEmojiAndOurOwnColoursBecomeMarkup)
     EXPECT_TRUE(hostile.contains("emoji/1f600") && hostile.contains("emoji/2764"));
     EXPECT_TRUE(hostile.contains("&lt;img src=x&gt;&amp;"));
 
-    EXPECT_TRUE(toMarkup("<color=#FFE000>50۱۲</color>", {.colorTags = true})
-                    .contains("<font color=\"#FFE000\">٥٠۱۲</font>"));
+    EXPECT_TRUE(toMarkup("<color=#FFE000>5٠۱2</color>", {.colorTags = true})
+                    .contains("<font color=\"#FFE000\">۵۰۱۲</font>"));
 }
 
 TEST(EmojiResolver, UnescapesAllOrNothing)

@@ -45,7 +45,7 @@ Item {
             }
         }
 
-        Title { objectName: "report_name"; Layout.fillWidth: true; value: root.look.name; centered: true }
+        Title { objectName: "report_name"; Layout.fillWidth: true; value: root.look.name; isName: true; centered: true }
 
         RowLayout {
             Layout.alignment: Qt.AlignHCenter

@@ -81,6 +81,7 @@ Item {
             y: 5
             width: Math.min(implicitWidth, 170)
             value: root.look.name
+            isName: true
             size: 12
             bold: true
             color: root.look.framed ? Theme.pink.lip : Theme.violet.bottom
@@ -104,8 +105,9 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: root.padding
             y: 5
-            text: root.look.time
+            text: Kit.plainText(root.look.time, false)
             textFormat: Text.PlainText
+            font.family: Theme.textFont
             font.pixelSize: 12
             color: Qt.alpha(Theme.ink, 0.55)
         }

@@ -17,7 +17,7 @@ Rectangle {
     clip: true
 
     Rectangle { anchors.left: parent.left; width: 3; height: parent.height; radius: 2; color: root.accent }
-    Label { x: 10; y: 3; width: parent.width - 20; value: root.name; size: 12; bold: true; color: root.accent }
+    Label { x: 10; y: 3; width: parent.width - 20; value: root.name; isName: true; size: 12; bold: true; color: root.accent }
 
     Label {
         x: 10

@@ -56,6 +56,7 @@ Pressable {
         anchors.top: face.bottom
         width: parent.width
         value: root.name
+        isName: true
         size: 12
         color: Theme.muted
         centered: true

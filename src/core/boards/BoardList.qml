@@ -71,7 +71,6 @@ StateList {
                     value: row.rank
                     color: Theme.muted
                     centered: true
-                    latinDigits: true
                 }
 
                 BoardFace { clan: row.clan; avatar: row.avatar; photo: row.photo }
@@ -79,8 +78,8 @@ StateList {
                 ColumnLayout {
                     spacing: -2
 
-                    Label { objectName: "name"; Layout.fillWidth: true; value: row.name; bold: true }
-                    Label { value: "سطح : " + row.level; size: 12; color: Theme.muted; latinDigits: true }
+                    Label { objectName: "name"; Layout.fillWidth: true; value: row.name; isName: true; bold: true }
+                    Label { value: "سطح : " + row.level; size: 12; color: Theme.muted }
                 }
 
                 BoardScore { score: row.score; unit: root.unit }

@@ -27,7 +27,6 @@ Rectangle {
             size: 14
             color: Theme.gold.top
             bold: true
-            latinDigits: true
         }
 
         Picture { id: symbol; anchors.verticalCenter: parent.verticalCenter; size: 20 }

@@ -127,6 +127,7 @@ Item {
                     objectName: "name"
                     width: parent.width
                     value: place.name
+                    isName: true
                     size: 14
                     bold: true
                     centered: true

@@ -50,7 +50,6 @@ Sheet {
             value: "⭐ " + root.controller.rate
             tone: Theme.quiet
             size: 15
-            latinDigits: true
         }
     }
 

@@ -41,7 +41,6 @@ Page {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 6
             size: 26
-            latinDigits: true
         }
         Label {
             id: caption
@@ -106,7 +105,6 @@ Page {
                     objectName: "txtmyscore"
                     value: Kit.grouped(root.controller.myScore)
                     size: 22
-                    latinDigits: true
                     color: Theme.gold.top
                 }
             }

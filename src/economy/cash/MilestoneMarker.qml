@@ -61,7 +61,6 @@ Item {
         anchors.topMargin: 4
         value: Kit.grouped(root.score)
         size: 14
-        latinDigits: true
         color: Theme.muted
     }
 }

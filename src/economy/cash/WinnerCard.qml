@@ -28,7 +28,7 @@ Card {
             Layout.fillWidth: true
             spacing: 0
 
-            Title { Layout.fillWidth: true; value: root.playerName; size: 16; elide: Text.ElideRight }
+            Title { Layout.fillWidth: true; value: root.playerName; isName: true; size: 16; elide: Text.ElideRight }
             Label { Layout.fillWidth: true; value: root.reward; color: Theme.gold.top; size: 13; bold: true }
             Label {
                 Layout.fillWidth: true
@@ -39,6 +39,6 @@ Card {
             }
         }
 
-        Title { value: Kit.grouped(root.score); size: 16; latinDigits: true }
+        Title { value: Kit.grouped(root.score); size: 16 }
     }
 }

@@ -56,7 +56,13 @@ CashController::CashController(core::Services &services, menu::MenuCanvasTransit
       m_countdown(services.scheduler)
 {
     connect(&m_countdown, &core::Countdown::changed, this, &CashController::timeChanged);
-    connect(&m_rows, &RowModel::retryRequested, this, [this] { GetListPlayer(); });
+    // When the contest itself could not be read, the retry reads it again, and the board after it.
+    connect(&m_rows, &RowModel::retryRequested, this, [this] {
+        if (m_milestones.isEmpty())
+            Datarewrad();
+        else
+            GetListPlayer();
+    });
 }
 
 QStringList CashController::timeLeft() const
@@ -105,6 +111,7 @@ platform::Task<> CashController::Timers()
 
 platform::Task<> CashController::Datarewrad()
 {
+    m_rows.setStatus(RowModel::Loading);
     const core::Reply reply =
         co_await m_visit(m_services.api.Post(core::readExtraInfo(core::globalProfileId, "cash")));
     const auto entry = core::entryOf<CashEntry>(reply);

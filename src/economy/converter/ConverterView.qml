@@ -29,7 +29,6 @@ Sheet {
             width: parent.width
             size: 26
             centered: true
-            latinDigits: true
         }
         Label { id: note; y: 94; width: parent.width; size: 12; color: Theme.muted; centered: true }
     }

@@ -84,22 +84,20 @@ Page {
                         }
                     }
 
+                    // Under the bar: where it starts, and the goal at its far end.
                     RowLayout {
                         Layout.fillWidth: true
-                        LayoutMirroring.enabled: false
 
                         Title {
                             objectName: "txt_plus_me_way"
                             value: Kit.grouped(Player.plus)
                             size: 15
-                            latinDigits: true
                         }
                         Item { Layout.fillWidth: true }
                         Title {
                             objectName: "txt_plus_reward_way"
                             value: Kit.grouped(root.controller.goal)
                             size: 15
-                            latinDigits: true
                             color: Theme.gold.top
                         }
                         Picture { name: Theme.plus; size: 18 }

@@ -25,7 +25,6 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             value: Kit.grouped(root.amount)
             size: root.size
-            latinDigits: true
         }
         Picture { anchors.verticalCenter: parent.verticalCenter; name: Theme.plus; size: root.size + 4 }
     }

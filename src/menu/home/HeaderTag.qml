@@ -21,6 +21,6 @@ Pressable {
         spacing: 4
 
         Picture { id: symbol; size: 20 }
-        Label { id: figure; y: 1; height: 20; size: 12; bold: true; latinDigits: true }
+        Label { id: figure; y: 1; height: 20; size: 12; bold: true }
     }
 }

@@ -72,7 +72,7 @@ ColumnLayout {
         ColumnLayout {
             spacing: 0
 
-            Label { Layout.fillWidth: true; value: Player.name; size: 14; bold: true }
+            Label { Layout.fillWidth: true; value: Player.name; isName: true; size: 14; bold: true }
 
             ProgressBar {
                 Layout.fillWidth: true

@@ -37,7 +37,6 @@ Pressable {
         color: root.countdown ? Theme.gold.top : Theme.text
         bold: true
         centered: true
-        latinDigits: root.countdown !== ""
     }
 
     Rectangle {

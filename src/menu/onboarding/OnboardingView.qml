@@ -92,7 +92,7 @@ Page {
                 objectName: root.controller.nameTaken ? "Text_error" : "keptName"
                 Layout.fillWidth: true
                 value: root.controller.nameTaken ? "این اسم رو یکی دیگه برداشته؛ یه اسم دیگه امتحان کن."
-                                                 : "اگه خالی بذاری، اسمت " + Player.name + " می‌مونه."
+                                                 : "اگه خالی بذاری، اسمت " + Kit.isolated(Player.name) + " می‌مونه."
                 size: 13
                 color: root.controller.nameTaken ? Theme.negative : Theme.faint
                 centered: true

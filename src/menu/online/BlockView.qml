@@ -23,7 +23,6 @@ PenaltySheet {
             size: 28
             color: Theme.gold.top
             bold: true
-            latinDigits: true
         }
     }
 

@@ -14,6 +14,6 @@ Sheet {
     picture: texts.emoji
 
     Avatar { Layout.alignment: Qt.AlignHCenter; avatar: Player.avatar; ring: Theme.negative; size: 72 }
-    Label { Layout.fillWidth: true; Layout.topMargin: -6; value: Player.name; size: 17; bold: true; centered: true }
+    Label { Layout.fillWidth: true; Layout.topMargin: -6; value: Player.name; isName: true; size: 17; bold: true; centered: true }
     Paragraph { value: root.texts.text; centered: true }
 }

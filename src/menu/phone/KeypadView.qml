@@ -28,7 +28,7 @@ Sheet {
     picture: "☎️"
     onDismissed: controller.close()
 
-    Paragraph { value: "شماره فعلی تو: " + root.controller.storedNumber; centered: true; latinDigits: true }
+    Paragraph { value: "شماره فعلی تو: " + root.controller.storedNumber; centered: true }
 
     Field {
         Layout.fillWidth: true
@@ -41,7 +41,6 @@ Sheet {
             size: root.controller.currentText ? 24 : 15
             color: root.controller.currentText ? Theme.text : Theme.faint
             bold: true
-            latinDigits: true
         }
     }
 

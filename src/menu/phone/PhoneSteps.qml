@@ -45,7 +45,6 @@ ColumnLayout {
             size: 18
             color: Theme.gold.top
             bold: true
-            latinDigits: true
         }
     }
 

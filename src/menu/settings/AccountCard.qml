@@ -28,7 +28,7 @@ Card {
             ColumnLayout {
                 spacing: 0
 
-                Title { Layout.fillWidth: true; value: Player.name; size: 20; latinDigits: true }
+                Title { Layout.fillWidth: true; value: Player.name; isName: true; size: 20 }
 
                 Label {
                     objectName: "email"

@@ -32,13 +32,16 @@ Page {
             LayoutMirroring.childrenInherit: true
             readonly property real unit: width / root.controller.span
 
+            // The ground under the front character's feet, whose picture has room below them.
             Rectangle {
                 anchors.centerIn: parent
-                anchors.verticalCenterOffset: 96
-                width: 220
-                height: 34
+                anchors.verticalCenterOffset: 7 * row.unit * 1.5 / 2 - 24
+                width: 124
+                height: 18
                 radius: height / 2
-                color: "#33000000"
+                color: "#38000000"
+
+                Rectangle { anchors.centerIn: parent; width: 84; height: 10; radius: 5; color: "#30000000" }
             }
 
             Repeater {

@@ -20,7 +20,7 @@ Card {
         spacing: Theme.gap
 
         Avatar { avatar: root.avatar; size: 44 }
-        Label { Layout.fillWidth: true; value: root.name; size: 17; bold: true }
+        Label { Layout.fillWidth: true; value: root.name; isName: true; size: 17; bold: true }
 
         IconButton {
             objectName: "remove" + root.index

@@ -36,7 +36,7 @@ Panel {
         spacing: 10
 
         Avatar { avatar: root.controller.avatar; size: 44 }
-        Label { Layout.fillWidth: true; value: root.controller.playerName; size: 17; bold: true }
+        Label { Layout.fillWidth: true; value: root.controller.playerName; isName: true; size: 17; bold: true }
         Chip { objectName: "isCustomeIconImage"; visible: root.controller.custom; value: "سؤال خودتون"; tone: Theme.violet }
     }
 

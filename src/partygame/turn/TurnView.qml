@@ -24,6 +24,7 @@ Page {
             objectName: "namePlayer"
             Layout.fillWidth: true
             value: root.controller.playerName
+            isName: true
             size: 36
             color: Theme.gold.top
             centered: true

@@ -33,6 +33,7 @@ Column {
         width: parent.width
         height: 24
         value: root.name
+        isName: true
         size: 17
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 12

@@ -18,7 +18,7 @@ ConsoleRow {
         Layout.fillWidth: true
         spacing: 2
 
-        Label { objectName: "nameText"; Layout.fillWidth: true; value: root.name; size: 16; bold: true }
+        Label { objectName: "nameText"; Layout.fillWidth: true; value: root.name; isName: true; size: 16; bold: true }
         Label { objectName: "codeText"; Layout.fillWidth: true; value: "کد دعوت: " + root.inviteCode; size: 13; color: Theme.muted; latinDigits: true }
     }
 

@@ -39,7 +39,6 @@ Card {
                 size: 15
                 bold: true
                 centered: true
-                latinDigits: true
             }
 
             Label {
@@ -50,7 +49,6 @@ Card {
                 size: 13
                 color: Theme.muted
                 centered: true
-                latinDigits: true
             }
         }
 

@@ -36,7 +36,7 @@ ConsoleRow {
         spacing: 4
 
         Title { Layout.fillWidth: true; value: "عکس تازه"; size: 18 }
-        Chip { value: "شناسه‌ی بازیکن: " + root.owner; tone: Theme.violet; latinDigits: true }
+        Chip { value: "شناسه‌ی بازیکن: " + root.owner; tone: Theme.violet }
     }
 
     actions: [

@@ -20,14 +20,14 @@ ConsoleRow {
         radius: 15
         color: Theme.well
 
-        Label { id: numberLabel; anchors.centerIn: parent; value: String(root.number); size: 13; color: Theme.muted; latinDigits: true }
+        Label { id: numberLabel; anchors.centerIn: parent; value: String(root.number); size: 13; color: Theme.muted }
     }
 
     ColumnLayout {
         Layout.fillWidth: true
         spacing: 2
 
-        Label { objectName: "playerText"; Layout.fillWidth: true; value: root.name; size: 16; bold: true }
+        Label { objectName: "playerText"; Layout.fillWidth: true; value: root.name; isName: true; size: 16; bold: true }
 
         Label {
             objectName: "massgae"

@@ -19,12 +19,12 @@ ConsoleRow {
         Layout.fillWidth: true
         spacing: 2
 
-        Label { objectName: "nameText"; Layout.fillWidth: true; value: root.name; size: 16; bold: true }
+        Label { objectName: "nameText"; Layout.fillWidth: true; value: root.name; isName: true; size: 16; bold: true }
 
         RowLayout {
             spacing: 6
 
-            Label { objectName: "amountText"; value: root.amount + " " + Theme.coin; size: 14; color: Theme.gold.top; latinDigits: true }
+            Label { objectName: "amountText"; value: root.amount + " " + Theme.coin; size: 14; color: Theme.gold.top }
             Chip { visible: root.invitation; value: "پاداش دعوت"; tone: Theme.pink }
         }
     }

@@ -60,6 +60,7 @@ Rectangle {
                     objectName: "text_username"
                     Layout.fillWidth: true
                     value: Player.name
+                    isName: true
                     size: 26
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 16

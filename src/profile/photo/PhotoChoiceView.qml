@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Velqora.Profile
 import Velqora.Ui
@@ -42,22 +41,5 @@ Sheet {
             tone: Theme.blue
             onClicked: root.controller.pickImageFromCamera()
         }
-    }
-
-    FileDialog {
-        id: gallery
-
-        objectName: "gallery"
-        title: "یک عکس انتخاب کن"
-        acceptLabel: "انتخاب"
-        rejectLabel: "انصراف"
-        nameFilters: ["عکس‌ها (*.jpg *.jpeg *.png *.webp *.bmp *.gif *.JPG *.JPEG *.PNG)"]
-        onAccepted: root.controller.loadAndDisplayImage(selectedFile)
-        onRejected: root.controller.loadAndDisplayImage("")
-    }
-
-    Connections {
-        target: root.controller
-        function onGalleryRequested() { gallery.open() }
     }
 }

@@ -27,6 +27,7 @@ constexpr int maxNonAddressLength = 7;
 PhotoEditor::PhotoEditor(core::Services &services, menu::MenuCanvasTransition &menu)
     : Controller(services, screens::photoChoice, "Profile/photo/PhotoChoiceView.qml"),
       m_menu(menu),
+      m_gallery(services.stage, services.gallery),
       m_camera(services.stage, screens::camera, "Profile/photo/CameraView.qml"),
       m_cropper(services.stage),
       m_download(services.scheduler)
@@ -72,18 +73,13 @@ void PhotoEditor::closepanelChoosePic()
 void PhotoEditor::pickImageFromGallery()
 {
     if (checkCoins())
-        emit galleryRequested();
+        choosePicture();
 }
 
 void PhotoEditor::pickImageFromCamera()
 {
     if (checkCoins())
         takePicture();
-}
-
-void PhotoEditor::loadAndDisplayImage(const QUrl &file)
-{
-    cropAndUpload(loadPhoto(file.toLocalFile()));
 }
 
 bool PhotoEditor::hasPhoto() const
@@ -98,6 +94,12 @@ bool PhotoEditor::checkCoins()
     m_services.toast.negative(core::messages::notEnoughCoins);
     m_menu.offerVip();
     return false;
+}
+
+platform::Task<> PhotoEditor::choosePicture()
+{
+    const QString path = co_await m_visit(m_gallery.ask());
+    cropAndUpload(path.isEmpty() ? QImage() : loadPhoto(path));
 }
 
 platform::Task<> PhotoEditor::takePicture()

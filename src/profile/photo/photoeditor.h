@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/controller.h"
+#include "profile/photo/gallerystep.h"
 #include "profile/photo/imagecropper.h"
 
 namespace menu {
@@ -30,23 +31,22 @@ public:
     Q_INVOKABLE void closepanelChoosePic();
     Q_INVOKABLE void pickImageFromGallery();
     Q_INVOKABLE void pickImageFromCamera();
-    /// The gallery's answer, which is empty when nothing was chosen.
-    Q_INVOKABLE void loadAndDisplayImage(const QUrl &file);
 
 signals:
     void previewChanged();
     void priceChanged();
-    void galleryRequested();
 
 private:
     bool hasPhoto() const;
     bool checkCoins();
+    platform::Task<> choosePicture();
     platform::Task<> takePicture();
     platform::Task<> cropAndUpload(QImage photo);
     platform::Task<> upload(QImage square);
     void setPreview(const QImage &image);
 
     menu::MenuCanvasTransition &m_menu;
+    GalleryStep m_gallery;
     PhotoStep m_camera;
     ImageCropper m_cropper;
     QImage previewImage;

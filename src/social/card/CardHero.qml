@@ -29,7 +29,7 @@ Rectangle {
 
         CardPortrait { Layout.alignment: Qt.AlignHCenter; card: root.card }
 
-        Title { objectName: "Request_name"; Layout.fillWidth: true; value: root.card.name; size: 27; centered: true }
+        Title { objectName: "Request_name"; Layout.fillWidth: true; value: root.card.name; isName: true; size: 27; centered: true }
 
         RowLayout {
             Layout.alignment: Qt.AlignHCenter

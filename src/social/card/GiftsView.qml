@@ -9,7 +9,7 @@ Sheet {
 
     required property CardGifts controller
 
-    title: "هدیه برای " + controller.receiverName
+    title: "هدیه برای " + Kit.isolated(controller.receiverName)
     picture: "🎁"
     onDismissed: controller.close()
 

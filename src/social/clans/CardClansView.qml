@@ -8,7 +8,7 @@ Sheet {
 
     required property CardClans controller
 
-    title: "کلن‌های " + controller.name
+    title: "کلن‌های " + Kit.isolated(controller.name)
     picture: "🏰"
     onDismissed: controller.close()
 

@@ -46,7 +46,7 @@ Pressable {
                 Layout.fillWidth: true
                 spacing: 4
 
-                Label { objectName: "GroupnameText"; Layout.fillWidth: true; value: root.name; size: 16; bold: true }
+                Label { objectName: "GroupnameText"; Layout.fillWidth: true; value: root.name; isName: true; size: 16; bold: true }
 
                 RowLayout {
                     spacing: 6

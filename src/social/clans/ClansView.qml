@@ -47,7 +47,7 @@ Page {
             visible: root.controller.tab === PanelGameOnline.Own
             rows: root.controller.myClans.rows
             emptyPicture: "🏰"
-            emptyText: "هنوز عضو هیچ کلنی نیستی. یکی بساز یا از «همه کلن‌ها» به یه کلن بپیوند!"
+            emptyText: "هنوز عضو هیچ کلنی نیستی. یکی بساز یا از «همه کلن‌ها» به یه کلن بپیوند!"
             delegate: ClanItem { rows: root.controller.rows; list: 0 }
         }
 

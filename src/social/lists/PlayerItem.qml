@@ -74,7 +74,7 @@ Pressable {
             ColumnLayout {
                 spacing: 1
 
-                Label { objectName: "playernameText"; Layout.fillWidth: true; value: root.name; size: 16; bold: true }
+                Label { objectName: "playernameText"; Layout.fillWidth: true; value: root.name; isName: true; size: 16; bold: true }
 
                 RowLayout {
                     id: line

@@ -19,7 +19,6 @@ Page {
         width: 112
         tone: Theme.quiet
         size: 15
-        latinDigits: true
     }
 
     // The panels are made the first time they open, and kept; they open once made, so that they still spring.
@@ -128,7 +127,6 @@ Page {
                 color: Theme.gold.top
                 style: Text.Outline
                 styleColor: Theme.gold.lip
-                latinDigits: true
                 NumberAnimation on scale { from: 0; to: 1; duration: 500; easing.type: Easing.OutBack }
             }
             Timer { running: true; interval: 500; onTriggered: floater.destroy() }
@@ -266,7 +264,6 @@ Page {
                     Layout.preferredWidth: 30
                     value: root.controller.seconds
                     size: 20
-                    latinDigits: true
                     centered: true
                 }
             }

@@ -42,7 +42,6 @@ Page {
                         value: Kit.grouped(root.controller.total)
                         size: 28
                         color: Theme.gold.top
-                        latinDigits: true
                     }
 
                     Label { Layout.alignment: Qt.AlignHCenter; value: "همه بطری‌ها"; size: 12; color: Theme.muted }
@@ -95,7 +94,6 @@ Page {
                             size: 26
                             color: shelf.count > 0 ? Theme.text : Theme.faint
                             centered: true
-                            latinDigits: true
                         }
 
                         Button {

@@ -29,7 +29,6 @@ Sheet {
             width: parent.width
             size: 26
             centered: true
-            latinDigits: true
         }
     }
 

@@ -28,13 +28,12 @@ Rectangle {
         ColumnLayout {
             spacing: -4
 
-            Label { Layout.fillWidth: true; value: Player.name; bold: true }
+            Label { Layout.fillWidth: true; value: Player.name; isName: true; bold: true }
             Title {
                 objectName: "txt_RankMe"
                 value: "رتبه من : " + root.rank
                 size: 17
                 color: Theme.gold.top
-                latinDigits: true
             }
         }
 

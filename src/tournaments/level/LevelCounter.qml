@@ -24,7 +24,7 @@ Card {
             spacing: -8
 
             Label { id: note; size: 12; color: Theme.muted }
-            Title { id: number; objectName: "value"; Layout.fillWidth: true; size: 25; latinDigits: true }
+            Title { id: number; objectName: "value"; Layout.fillWidth: true; size: 25 }
         }
     }
 }

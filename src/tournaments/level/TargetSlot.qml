@@ -33,7 +33,6 @@ Card {
         value: root.count + "/" + root.wanted
         size: 24
         centered: true
-        latinDigits: true
     }
 
     Icon {

@@ -57,9 +57,8 @@ Page {
                 width: 116
                 tone: Theme.quiet
                 size: 16
-                latinDigits: true
             }
-            Chip { value: "آنلاین:" + root.controller.online; tone: Theme.green; size: 16; latinDigits: true }
+            Chip { value: "آنلاین: " + root.controller.online; tone: Theme.green; size: 16 }
         }
 
         PathMap { Layout.fillWidth: true; Layout.fillHeight: true; controller: root.controller }

@@ -42,6 +42,5 @@ Pressable {
         size: root.amount < 100000 ? 14 : 12
         bold: true
         centered: true
-        latinDigits: true
     }
 }

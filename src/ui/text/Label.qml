@@ -10,12 +10,16 @@ Text {
     property bool bold: false
     property bool centered: false
     property bool latinDigits: false
+    // A player's or clan's own text: shown as typed, digits included, and isolated, so that its Latin letters
+    // and digits never trade places with the text beside it.
+    property bool isName: false
     // Honours <color=#rrggbb> tags. Only for the game's own texts.
     property bool colorTags: false
-    readonly property string markup: Kit.markup(value, latinDigits, colorTags, size * 1.25)
+    readonly property string logical: isName ? Kit.isolated(value) : value
+    readonly property string markup: Kit.markup(logical, latinDigits || isName, colorTags, size * 1.25)
 
     // The format must never say rich while the text is still unescaped, so both change in one place.
-    readonly property string shown: markup || Kit.plainText(value, latinDigits)
+    readonly property string shown: markup || Kit.plainText(logical, latinDigits || isName)
     onShownChanged: {
         text = ""
         textFormat = markup ? Text.RichText : Text.PlainText

@@ -51,6 +51,17 @@ QString withArabicDigits(QString text)
     return text;
 }
 
+QString withPersianDigits(QString text)
+{
+    for (QChar &c : text) {
+        if (c >= '0' && c <= '9')
+            c = QChar(0x06F0 + c.unicode() - '0');
+        else if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669)
+            c = QChar(0x06F0 + c.unicode() - 0x0660);
+    }
+    return text;
+}
+
 QString toMarkup(const QString &text, const MarkupOptions &options)
 {
     if (!mayNeedMarkup(text))
@@ -69,7 +80,7 @@ QString toMarkup(const QString &text, const MarkupOptions &options)
             markup += replacement.markup;
             position += replacement.length;
         } else {
-            markup += (options.latinDigits ? character : withArabicDigits(character)).toHtmlEscaped();
+            markup += (options.latinDigits ? character : withPersianDigits(character)).toHtmlEscaped();
             words += character;
             position += character.size();
         }

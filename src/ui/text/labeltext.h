@@ -7,6 +7,15 @@ namespace ui {
 /// ASCII digits become U+0660 to U+0669.
 QString withArabicDigits(QString text);
 
+/// ASCII and Arabic-Indic digits become the Persian U+06F0 to U+06F9, as every label shows them.
+QString withPersianDigits(QString text);
+
+/// Between first-strong isolate marks, so that neither the text nor what surrounds it is reordered.
+inline QString isolated(const QString &text)
+{
+    return text.isEmpty() ? text : QChar(0x2068) + text + QChar(0x2069);
+}
+
 struct MarkupOptions {
     bool latinDigits = false;
     bool colorTags = false; ///< Only for the game's own texts.
