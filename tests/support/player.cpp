@@ -29,7 +29,7 @@ QString captionOf(const QQuickItem &item)
 Player::Player(World &world, std::uint32_t seed) : m_world(world)
 {
     options = {.dataDirectory = m_directory.path(),
-               .serverUrl = world.server.url(),
+               .serverUrl = world.serverUrl(),
                .pictureFolders = {m_directory.filePath("Pictures")},
                .settings = world.settings,
                .seed = seed,

@@ -5,9 +5,7 @@
 
 namespace test {
 
-namespace {
-
-bool isComplete(const QByteArray &request)
+bool isWholeRequest(const QByteArray &request)
 {
     static const QRegularExpression length("content-length: (\\d+)",
                                            QRegularExpression::CaseInsensitiveOption);
@@ -16,15 +14,13 @@ bool isComplete(const QByteArray &request)
            request.size() >= headEnd + 4 + length.match(request.left(headEnd)).captured(1).toInt();
 }
 
-} // namespace
-
 ScriptedServer::ScriptedServer()
 {
     listen(QHostAddress::LocalHost);
     connect(this, &QTcpServer::newConnection, this, [this] {
         QTcpSocket *socket = nextPendingConnection();
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-            if (!isComplete(socket->peek(socket->bytesAvailable())))
+            if (!isWholeRequest(socket->peek(socket->bytesAvailable())))
                 return;
             requests << socket->readAll();
             socket->write("HTTP/1.1 " + QByteArray::number(status) +

@@ -4,6 +4,9 @@
 
 namespace test {
 
+/// Whether an HTTP request has arrived whole, its body included.
+bool isWholeRequest(const QByteArray &request);
+
 /// Answers every HTTP request as it is told to, for the faults that our own server never has.
 class ScriptedServer : public QTcpServer
 {

@@ -94,6 +94,13 @@ Player &World::addDevice()
     return m_players.emplace_back(*this, std::uint32_t(m_players.size() + 1));
 }
 
+FaultProxy &World::proxy()
+{
+    if (!m_proxy)
+        m_proxy = std::make_unique<FaultProxy>(QUrl(server.url()).port());
+    return *m_proxy;
+}
+
 void World::offerHouseAdverts(bool offered)
 {
     const char *const states[] = {R"("show":0)", R"("show":1)"};
@@ -137,6 +144,8 @@ Duration World::elapsed() const
 
 bool World::isWaitingForNetwork()
 {
+    if (m_proxy && m_proxy->isHolding())
+        return false;
     return std::ranges::any_of(m_players, [](Player &player) {
         return player.isRunning() && player.services().scheduler.hasTransfers();
     });

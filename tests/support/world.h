@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/browser.h"
+#include "support/faultproxy.h"
 #include "support/player.h"
 #include "support/printing.h"
 #include "support/testserver.h"
@@ -33,6 +34,13 @@ public:
     /// A device with an empty data directory, whose game is yet to be launched.
     Player &addDevice();
 
+    /// Puts a proxy between the server and the games that are added from now on, so that the test can make
+    /// the server hang or answer rubbish. While a connection hangs, time passes without waiting for the
+    /// network.
+    FaultProxy &proxy();
+    /// Where the games find the server.
+    QString serverUrl() const { return m_proxy ? m_proxy->url() : server.url(); }
+
     /// Whether games that start from now on get the server's house adverts. At first they do not.
     void offerHouseAdverts(bool offered);
 
@@ -56,6 +64,7 @@ private:
     void step(platform::Duration duration);
 
     std::unique_ptr<AnimationClock> m_animations;
+    std::unique_ptr<FaultProxy> m_proxy;
     std::list<Player> m_players;
 };
 

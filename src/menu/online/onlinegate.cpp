@@ -90,9 +90,9 @@ platform::Task<> OnlineGate::join(std::function<void()> enter)
     const Request request(QString("BlockUser/UserIsBlockNew/%1").arg(m_services.save.profile.profileId));
     const Reply reply = co_await m_checking(m_services.api.Get(request));
 
-    // A refusal has no status, and must not read as a block with no time left.
+    // The server always says a status: a refusal, or whatever stands in its way, must not read as free.
     const auto block = reply.as<BlockStatus>();
-    if (!reply || (block.status.isEmpty() && !reply.text("errorCode").isEmpty() && !reply.ok()))
+    if (!reply || block.status.isEmpty())
         co_return m_services.toast.serverError();
 
     switch (block.verdict()) {

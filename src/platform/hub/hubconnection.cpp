@@ -2,6 +2,8 @@
 
 #include "platform/hub/hubsession.h"
 
+#include <ranges>
+
 using wire::Json;
 using wire::hub::encode;
 using wire::hub::Type;
@@ -20,7 +22,8 @@ Task<HubResult> notConnected()
 HubConnection::HubConnection(Scheduler &scheduler)
     : m_scheduler(scheduler),
       m_workerInUse(nullptr, [this](void *) { m_worker.quit(); }),
-      m_retries(scheduler)
+      m_retries(scheduler),
+      m_watch(scheduler)
 {
     m_worker.setObjectName("hub");
     m_worker.start();
@@ -83,7 +86,11 @@ Task<HubResult> HubConnection::expect(const std::string &id)
 {
     Pending &pending = m_pending[id];
     pending.transfer = m_scheduler.beginTransfer();
-    return pending.promise.task();
+    pending.since = m_scheduler.elapsed();
+    const Task<HubResult> answer = pending.promise.task();
+    if (!std::exchange(m_isWatching, true))
+        watch();
+    return answer;
 }
 
 void HubConnection::settle(const std::string &id, HubResult result)
@@ -108,12 +115,14 @@ Task<HubResult> HubConnection::attempt()
                                     m_isConnected = true;
                                     settle(id, {});
                                 },
+                            .heard = [this] { m_lastHeard = m_scheduler.elapsed(); },
                             .settled = std::bind_front(&HubConnection::settle, this),
                             .ended = std::bind_front(&HubConnection::onEnded, this),
                             .threadInUse = m_workerInUse};
     m_session = new HubSession(m_options, m_handlers, std::move(owner));
     m_session->moveToThread(&m_worker);
     QMetaObject::invokeMethod(m_session, [session = m_session] { session->open(); });
+    m_lastHeard = m_scheduler.elapsed();
     return expect(id);
 }
 
@@ -122,6 +131,8 @@ void HubConnection::dropSession(const QString &reason)
     if (!m_session)
         return;
     QMetaObject::invokeMethod(m_session, [session = m_session] { session->close(); });
+    m_watch.cancel();
+    m_isWatching = false;
     m_session = nullptr;
     m_isConnected = false;
     ++m_sessionNumber;
@@ -156,6 +167,22 @@ Task<> HubConnection::reconnect(QString error)
         error = result.error;
     }
     emit closed(error);
+}
+
+Task<> HubConnection::watch()
+{
+    while (m_session && !m_pending.empty()) {
+        Duration waiting = std::ranges::min(m_pending | std::views::values, {}, &Pending::since).since;
+        waiting = std::max(waiting, m_lastHeard);
+        const Duration deadline =
+            waiting + (m_isConnected ? m_options.serverTimeout : HubSession::connectTimeout);
+        if (const Duration now = m_scheduler.elapsed(); now < deadline) {
+            co_await m_watch.delay(deadline - now);
+            continue;
+        }
+        co_return onEnded("The hub did not answer in time", true);
+    }
+    m_isWatching = false;
 }
 
 } // namespace platform

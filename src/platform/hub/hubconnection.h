@@ -45,6 +45,7 @@ private:
     struct Pending {
         Promise<HubResult> promise;
         Scheduler::Transfer transfer;
+        Duration since;
     };
 
     std::string nextId() { return std::to_string(++m_lastId); }
@@ -56,6 +57,8 @@ private:
     void dropSession(const QString &reason);
     void onEnded(const QString &error, bool mayReconnect);
     Task<> reconnect(QString error);
+    /// Gives up on a hub that leaves a call unanswered, in game time, so that a test can wait it out.
+    Task<> watch();
 
     Scheduler &m_scheduler;
     HubOptions m_options;
@@ -67,7 +70,10 @@ private:
     bool m_isConnected = false;
     std::uint64_t m_lastId = 0;
     std::map<std::string, Pending> m_pending;
+    Duration m_lastHeard{};
+    bool m_isWatching = false;
     Scope m_retries;
+    Scope m_watch;
 };
 
 } // namespace platform

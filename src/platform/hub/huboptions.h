@@ -30,8 +30,9 @@ struct HubOptions {
     HubTransports transports = HubTransports::Negotiated;
     RetryPolicy retry;
 
-    // These count real time.
+    /// The longest silence of the hub, in real time; and, in game time, the longest wait for an answer.
     Duration serverTimeout = 30s;
+    /// In real time.
     Duration keepAlive = 15s;
 };
 

@@ -10,7 +10,6 @@ namespace platform {
 namespace {
 
 constexpr std::size_t maxRecordSize = 8 << 20;
-constexpr Duration connectTimeout = 15s;
 constexpr Duration closeTimeout = 1s;
 
 QString errorOf(const Message &message)
@@ -34,7 +33,6 @@ HubSession::HubSession(HubOptions options, HubHandlers handlers, Owner owner)
 
 void HubSession::open()
 {
-    m_silence.start(connectTimeout);
     auto *dialer = new HubDialer(m_options, *this);
     connect(dialer, &HubDialer::connected, this, &HubSession::shakeHands);
     connect(dialer, &HubDialer::failed, this, [this](const QString &error) { end(error); });
@@ -70,6 +68,7 @@ void HubSession::close()
 
 void HubSession::receive(const QByteArray &text)
 {
+    m_owner.post(m_owner.heard);
     const auto records = m_reader.feed({text.data(), std::size_t(text.size())});
     if (!records)
         return end("The hub sent too long a message");

@@ -15,6 +15,8 @@ public:
         /// Hands an action to the main thread, where the other three are called.
         std::function<void(HubAction)> post;
         std::function<void()> opened;
+        /// Anything arrived, a ping included.
+        std::function<void()> heard;
         std::function<void(const std::string &id, HubResult)> settled;
         std::function<void(const QString &error, bool mayReconnect)> ended;
         std::shared_ptr<void> threadInUse;
@@ -27,6 +29,9 @@ public:
     void write(const std::string &records, const std::optional<std::string> &receipt = {});
     /// Takes leave of the hub, and deletes this session.
     void close();
+
+    /// For the handshake, which the owner times in game time as it does every answer it awaits.
+    static constexpr Duration connectTimeout = 15s;
 
 private:
     void shakeHands(HubTransport *transport);

@@ -5,6 +5,7 @@
 #include "wire/machine.h"
 
 #include <QMetaEnum>
+#include <QPointer>
 
 namespace platform {
 
@@ -48,7 +49,10 @@ Task<HttpResponse> HttpClient::send(const HttpRequest &request)
                            : request.method == "HEAD"
                                ? m_network.head(transfer)
                                : m_network.sendCustomRequest(transfer, request.method, request.body);
-    QTimer::singleShot(request.timeout, reply, &QNetworkReply::abort);
+    m_timeouts.after(request.timeout, [reply = QPointer(reply)] {
+        if (reply)
+            reply->abort();
+    });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received) {
         if (received > maxReplySize)
             reply->abort();

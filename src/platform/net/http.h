@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/async/scheduler.h"
+#include "platform/async/scope.h"
 
 #include <QNetworkAccessManager>
 #include <QUrl>
@@ -23,7 +23,8 @@ struct HttpResponse {
     bool succeeded() const { return error.isEmpty(); }
 };
 
-/// HTTP and HTTPS, with the system's certificate validation. Time-outs count real time.
+/// HTTP and HTTPS, with the system's certificate validation. Time-outs count game time, so that a test can
+/// wait out a server that hangs.
 class HttpClient
 {
 public:
@@ -35,6 +36,7 @@ public:
 private:
     Scheduler &m_scheduler;
     QNetworkAccessManager m_network;
+    Scope m_timeouts{m_scheduler};
 };
 
 /// Whether secrets may travel there: over TLS, or within this machine.

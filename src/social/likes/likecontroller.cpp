@@ -58,11 +58,13 @@ platform::Task<> LikeController::Request()
                                     .arg(pageSize));
     m_rows.setStatus(RowModel::Loading);
     const core::Reply reply = co_await m_visit(m_services.api.Get(request));
-    if (!reply)
+    // A text or a number in place of the list would read as one row of nobody.
+    const wire::Json &items = wire::member(reply.json(), "items");
+    if (!items.is_array())
         co_return m_rows.setStatus(RowModel::Failed);
 
     QList<LikeUserRow> fresh;
-    for (const wire::Json &item : wire::member(reply.json(), "items")) {
+    for (const wire::Json &item : items) {
         const LikeUserRow row{
             {playerOf(item)}, wire::toBool(wire::member(item, "iLikedThem")), int(fresh.size())};
         if (!m_rows.has(positionOf(row.player.ProfileId)))

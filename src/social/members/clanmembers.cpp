@@ -20,6 +20,7 @@ namespace social {
 ClanMembers::ClanMembers(core::Services &services, menu::MenuCanvasTransition &menu)
     : Controller(services, screens::clanMembers, "Social/members/MembersView.qml"), m_menu(menu)
 {
+    connect(&m_members, &platform::RowModel::retryRequested, this, [this] { getAllmembersClan(); });
 }
 
 void ClanMembers::open(int clanId)
@@ -51,7 +52,9 @@ platform::Task<> ClanMembers::getAllmembersClan()
     const auto busy = m_services.busy.hold();
     const Reply reply =
         co_await m_visit(m_services.api.Get(Request("GameRoom/membersclan/" + QString::number(m_clanId))));
-    if (!reply) {
+    // A text or a number in place of the list would read as one member of nobody.
+    const wire::Json &listed = wire::member(reply.json(), "members");
+    if (!listed.is_array()) {
         m_members.setStatus(platform::RowModel::Failed);
         co_return;
     }
@@ -59,7 +62,7 @@ platform::Task<> ClanMembers::getAllmembersClan()
     const int self = m_profile.profileId;
     const bool ownsClan = wire::toInt(wire::member(wire::member(reply.json(), "admin"), "profileID")) == self;
     QList<ClanMember> members;
-    for (const wire::Json &json : wire::member(reply.json(), "members")) {
+    for (const wire::Json &json : listed) {
         auto member = wire::fromJson<ClanMember>(json);
         if (!member.isOwner() && (ownsClan || member.profileID == self))
             member.button = ownsClan ? ClanMember::Remove : ClanMember::Leave;

@@ -82,12 +82,15 @@ Request boardRequest(const BoardQuery &query, int profileId, int appId)
     }
 }
 
-Standings standingsOf(Board board, const core::Reply &reply, int profileId)
+std::optional<Standings> standingsOf(Board board, const core::Reply &reply, int profileId)
 {
+    const wire::Json &list = board == Board::Likes ? reply.json() : wire::member(reply.json(), "topPlayers");
+    if (!list.is_array())
+        return std::nullopt;
     if (board == Board::Likes)
-        return likeStandings(reply.json());
+        return likeStandings(list);
     if (board == Board::Clans)
-        return clanStandings(wire::member(reply.json(), "topPlayers"));
+        return clanStandings(list);
 
     const auto read = reply.as<core::LeaderboardReply>();
     Standings standings{core::boardRows(read.topPlayers, profileId)};

@@ -29,6 +29,7 @@ std::optional<core::GameId> gameOf(menu::Board board);
 /// To be sent with Get.
 core::Request boardRequest(const BoardQuery &query, int profileId, int appId);
 
-Standings standingsOf(menu::Board board, const core::Reply &reply, int profileId);
+/// Nothing when the reply holds no list of rows, as a broken server or a page in its way answers.
+std::optional<Standings> standingsOf(menu::Board board, const core::Reply &reply, int profileId);
 
 } // namespace tournaments

@@ -92,9 +92,12 @@ platform::Task<> Leaderboardmanager::load()
     const auto busy = m_services.busy.hold();
     const core::Request request = boardRequest(m_query, m_profile.profileId, m_services.api.AppId);
     const core::Reply reply = co_await m_loading(m_services.api.Get(request));
+    std::optional<Standings> standings;
     if (reply)
-        display(standingsOf(m_query.board, reply, m_profile.profileId), prizesOn(m_gameData.tournoment.Day));
-    m_rows.setStatus(reply ? RowModel::Ready : RowModel::Failed);
+        standings = standingsOf(m_query.board, reply, m_profile.profileId);
+    if (standings)
+        display(std::move(*standings), prizesOn(m_gameData.tournoment.Day));
+    m_rows.setStatus(standings ? RowModel::Ready : RowModel::Failed);
 }
 
 void Leaderboardmanager::display(Standings standings, QList<int> prizes)
