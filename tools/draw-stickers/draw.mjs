@@ -169,15 +169,15 @@ function eye(sheet, kind, x, y, side) {
         break;
     case 'angry':
         sheet.draw(`<ellipse cx="${x}" cy="${y + 2}" rx="6.5" ry="7" fill="${ink}"/>` + shine(2, -1, 2) +
-                   `<path d="M${x - side * 11} ${y - 13} L${x + side * 9} ${y - 5}" ${stroke(5)}/>`);
+                   `<path d="M${x - side * 11} ${y - 5} L${x + side * 9} ${y - 14}" ${stroke(5)}/>`);
         break;
     case 'sad':
         sheet.draw(`<ellipse cx="${x}" cy="${y + 1}" rx="6.5" ry="8" fill="${ink}"/>` + shine(2, -2, 2.4) +
-                   `<path d="M${x - side * 9} ${y - 8} L${x + side * 8} ${y - 14}" ${stroke(4)}/>`);
+                   `<path d="M${x - side * 9} ${y - 15} L${x + side * 8} ${y - 9}" ${stroke(4)}/>`);
         break;
     case 'frozen':
         sheet.draw(`<ellipse cx="${x}" cy="${y}" rx="6" ry="7" fill="${ink}"/>` + shine(2, -2, 2) +
-                   `<path d="M${x - side * 9} ${y - 10} L${x + side * 8} ${y - 13}" ${stroke(3.5)}/>`);
+                   `<path d="M${x - side * 9} ${y - 14} L${x + side * 8} ${y - 10}" ${stroke(3.5)}/>`);
         break;
     case 'sleepy':
         sheet.draw(`<path d="M${x - 9} ${y + 1} Q${x} ${y + 8} ${x + 9} ${y + 1}" ${stroke(4.5)}/>` +
@@ -428,15 +428,15 @@ function trophy(sheet, x, y) {
 }
 
 function horns(sheet, colour = 'red') {
-    sheet.body('path d="M60 56 Q48 38 56 20 Q62 38 80 46Z"', `fill="${sheet.glossy(colour)}"`);
-    sheet.body('path d="M140 56 Q152 38 144 20 Q138 38 120 46Z"', `fill="${sheet.glossy(colour)}"`);
+    sheet.body('path d="M70 56 Q58 34 68 14 Q74 36 90 48Z"', `fill="${sheet.glossy(colour)}"`);
+    sheet.body('path d="M130 56 Q142 34 132 14 Q126 36 110 48Z"', `fill="${sheet.glossy(colour)}"`);
 }
 
 function nightcap(sheet, x, y) {
-    sheet.body(`path d="M${x - 40} ${y} Q${x - 20} ${y - 44} ${x + 30} ${y - 40} Q${x + 58} ${y - 36} ${x + 60} ` +
-               `${y - 6} Q${x + 30} ${y - 28} ${x + 40} ${y}Z"`, `fill="${sheet.glossy('blue')}"`);
-    sheet.body(`rect x="${x - 44}" y="${y - 6}" width="88" height="14" rx="7"`, 'fill="#fffdf2"');
-    sheet.body(`circle cx="${x + 60}" cy="${y - 4}" r="9"`, 'fill="#fffdf2"');
+    sheet.body(`path d="M${x - 30} ${y} Q${x - 16} ${y - 32} ${x + 22} ${y - 30} Q${x + 46} ${y - 26} ${x + 48} ` +
+               `${y - 2} Q${x + 24} ${y - 20} ${x + 30} ${y}Z"`, `fill="${sheet.glossy('blue')}"`);
+    sheet.body(`rect x="${x - 33}" y="${y - 5}" width="66" height="12" rx="6"`, 'fill="#fffdf2"');
+    sheet.body(`circle cx="${x + 48}" cy="${y}" r="8"`, 'fill="#fffdf2"');
 }
 
 function moon(x, y) {
@@ -602,8 +602,8 @@ const stickers = [
     }],
     // 17 little devil
     [{text: 'شیطونی نکن!', tone: 'orange'}, s => {
-        horns(s);
         const who = cat(s);
+        horns(s);
         face(s, who, {eyes: ['happy', 'happy'], mouth: 'smirk'});
         s.draw('<path d="M86 84 L72 78 M114 84 L128 78" fill="none" stroke="#2b1245" stroke-width="4" ' +
                'stroke-linecap="round"/>');
@@ -647,11 +647,11 @@ const stickers = [
     // 22 peeking
     [null, s => {
         const who = cat(s);
-        face(s, who, {eyes: 'open', mouth: 'small-o'});
-        paw(s, 'cat', 72, 100, 15);
-        paw(s, 'cat', 128, 100, 15);
-        s.draw('<path d="M66 92 L66 104 M78 92 L78 104 M122 92 L122 104 M134 92 L134 104" fill="none" ' +
-               'stroke="#7440e6" stroke-width="2.5" stroke-linecap="round" stroke-opacity=".6"/>');
+        face(s, who, {eyes: ['open', 'up'], mouth: 'small-o'});
+        paw(s, 'cat', 76, 98, 16);
+        paw(s, 'cat', 136, 128, 13);
+        s.draw('<path d="M70 90 L70 104 M82 90 L82 104" fill="none" stroke="#7440e6" stroke-width="2.5" ' +
+               'stroke-linecap="round" stroke-opacity=".6"/>' + sweat(150, 70));
         s.over(heart(172, 40, 10, '#ff5fa2'));
     }],
     // 23 melting
@@ -709,7 +709,7 @@ const stickers = [
     // 29 good night
     [{text: 'شب بخیر', tone: 'blue'}, s => {
         const who = bottle(s);
-        nightcap(s, 100, 34);
+        nightcap(s, 100, 40);
         face(s, who, {eyes: 'closed', mouth: 'smile'});
         s.over(moon(30, 56) + zees(150, 76) + star(176, 134, 6, '#ffd95a'));
     }],
