@@ -59,7 +59,7 @@ class Sheet {
         const edge = this.shapes.map((_, i) => `<use xlink:href="#s${i}"/>`).join('');
         const words = caption ? captionArt(caption) : {def: '', edge: '', art: ''};
         return '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" version="1.2" ' +
-            'baseProfile="tiny" viewBox="0 0 200 200">' +
+            'baseProfile="tiny" viewBox="-10 -6 220 220">' +
             `<defs>${[...this.gradients.values()].join('')}${this.shapes.join('')}${words.def}<g id="e">${edge}${words.edge}</g>` +
             '</defs>' +
             `<use xlink:href="#e" transform="translate(2 6)" fill="#150b38" fill-opacity=".22" stroke="#150b38" ` +
@@ -480,7 +480,7 @@ const stickers = [
     [{text: 'بزن بریم!', tone: 'pink'}, s => {
         s.draw(confetti());
         const who = fox(s);
-        partyHat(s, 70, 50, -24);
+        partyHat(s, 72, 58, -24);
         face(s, who, {eyes: 'happy', mouth: 'laugh'});
         paw(s, 'fox', 54, 140);
         paw(s, 'fox', 146, 140);
@@ -569,8 +569,11 @@ const stickers = [
     [{text: 'مرسی', tone: 'pink'}, s => {
         const who = fox(s);
         face(s, who, {eyes: 'happy', mouth: 'smile'});
-        s.body('path d="M84 160 Q100 124 116 160Z"', `fill="${s.glossy('fox')}"`);
-        s.over(heart(100, 150, 12, '#ff2d6f') + sparkle(160, 44, 9, '#ffd95a') + sparkle(36, 50, 7));
+        s.body('path d="M100 166 C70 146 76 116 94 126 L100 131 L106 126 C124 116 130 146 100 166Z"',
+               `fill="${s.glossy('red')}"`);
+        paw(s, 'fox', 80, 148, 11);
+        paw(s, 'fox', 120, 148, 11);
+        s.over(sparkle(160, 44, 9, '#ffd95a') + sparkle(36, 50, 7));
     }],
     // 13 thumbs up
     [{text: 'ایول', tone: 'green'}, s => {
@@ -683,7 +686,7 @@ const stickers = [
     // 26 unicorn
     [null, s => {
         const who = cat(s);
-        s.body('path d="M88 50 L100 4 L112 50Z"', `fill="${s.glossy('gold')}"`);
+        s.body('path d="M88 52 L100 12 L112 52Z"', `fill="${s.glossy('gold')}"`);
         s.draw(`<path d="M92 40 L108 34 M95 28 L106 24" ${stroke(3, '#e07c0c')}/>`);
         face(s, who, {eyes: 'happy', mouth: 'cat'});
         s.draw('<path d="M18 150 A40 40 0 0 1 58 110" fill="none" stroke="#ff5fa2" stroke-width="7"/>' +
@@ -724,7 +727,7 @@ const stickers = [
     [{text: 'تولدت مبارک', tone: 'gold'}, s => {
         s.draw(confetti());
         const who = fox(s);
-        partyHat(s, 130, 48, 22);
+        partyHat(s, 128, 58, 22);
         face(s, who, {eyes: 'happy', mouth: 'grin'});
         cake(s, 100, 158);
     }],
