@@ -17,7 +17,6 @@ const colours = {
     blue: ['#c4f1ff', '#3fb6ff', '#1f74e8'],
     red: ['#ffb3a8', '#ff4f5e', '#c8102e'],
     ice: ['#ffffff', '#c4f1ff', '#6fc8ff'],
-    violet: ['#d9c8ff', '#a779ff', '#5b2fc9'],
 };
 
 // One sticker's drawing: outlined shapes also make the white edge and the shadow beneath everything.
