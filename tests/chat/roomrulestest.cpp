@@ -2,8 +2,11 @@
 #include "chat/board/peertext.h"
 #include "chat/sending/envelopes.h"
 #include "chat/voice/voicechunk.h"
+#include "platform/content.h"
 #include "support/printing.h"
 #include "ui/text/emojiresolver.h"
+
+#include <QImage>
 
 using namespace std::chrono_literals;
 
@@ -95,13 +98,14 @@ TEST(ChatVoice, ChunksSurviveCompressionUnlessTheyAreBrokenOrHuge)
 
 TEST(ChatCatalogue, EveryPictureExistsAndStickersCountFromOne)
 {
-    QStringList pictures = catalogue().emoji;
+    for (const QString &picture : catalogue().emoji)
+        EXPECT_NE(ui::EmojiResolver::spriteName(picture), "") << picture.toStdString();
     for (int id = 0; const StickerEntry &sticker : catalogue().StickerList) {
         EXPECT_EQ(sticker.id, ++id);
-        pictures << sticker.image;
+        // A drawing that fails to load shows as nothing at all in the row and the tray.
+        const QString file = platform::resourcePath("drawings/" + sticker.image + ".svg");
+        EXPECT_FALSE(QImage(file).isNull()) << file.toStdString();
     }
-    for (const QString &picture : pictures)
-        EXPECT_NE(ui::EmojiResolver::spriteName(picture), "") << picture.toStdString();
 }
 
 } // namespace chat

@@ -133,6 +133,7 @@ TEST_F(ChatJourney, TalksInAPublicRoom)
     sara.tap("stickerButton");
     sara.tap("sticker1");
     sara.tap("sticker2");
+    sara.shot("chat-stickers-free");
     sara.tap("stickerTab1");
     sara.shot("chat-stickers");
     amir.waitFor("message0/Sticker");
@@ -313,6 +314,7 @@ TEST_F(ChatJourney, FriendsPlayTalkAndClearTheirRoom)
     sara.tap("stickerButton");
     sara.tap("sticker1");
     amir.waitFor("message0/Sticker");
+    amir.shot("chat-sticker-row");
     sara.tap("BtnEmoji");
     sara.tap("reaction1");
     amir.waitFor("emojiBurst");

@@ -52,7 +52,7 @@ ColumnLayout {
             required property var modelData
 
             objectName: "sticker" + modelData.id
-            text: "استیکر " + modelData.image
+            text: Kit.plainText("استیکر " + modelData.id, false)
             width: grid.cellWidth
             height: grid.cellHeight
             pressedScale: 0.85
