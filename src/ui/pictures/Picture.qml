@@ -12,7 +12,7 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
-    Image {
+    Artwork {
         id: image
 
         anchors.fill: parent
@@ -20,12 +20,5 @@ Item {
         // Rounded up, so that near sizes share one texture, and with room for scaling up in an animation.
         sourceSize.height: Math.ceil(root.height * Kit.pixelRatio * 1.2 / 16) * 16
         fillMode: Image.PreserveAspectFit
-        // The first picture is decoded off the main thread, so that a screen full of them opens at once, and fades
-        // in unless it was in the cache already. Later ones load at once, so that a changing picture never blinks.
-        asynchronous: true
-        opacity: asynchronous && status !== Image.Ready ? 0 : 1
-        onStatusChanged: if (status === Image.Ready) asynchronous = false
-
-        Behavior on opacity { NumberAnimation { duration: 120 } }
     }
 }
