@@ -89,11 +89,7 @@ void ChooseQuestionCanvas::onShown()
         rows.append({text.title, text.subtitle, text.help, pack.picture, pack.priceFor(m_profile),
                      m_services.random.range(pack.minShownSize, pack.maxShownSize + 1)});
     }
-    // Refreshed in place after the first visit, so that the cards are not made again each time.
-    if (m_packs.rowCount() != rows.size())
-        return m_packs.reset(rows);
-    for (int row = 0; row < rows.size(); ++row)
-        m_packs.replace(row, rows[row]);
+    m_packs.assign(rows);
 }
 
 } // namespace partygame
