@@ -112,6 +112,21 @@ TEST_F(PartyGameJourney, PlaysAMatchFromPackChoiceToScoreBoard)
     EXPECT_TRUE(host.profile().Type2Questions);
 }
 
+TEST_F(PartyGameJourney, ABoughtPackShowsNoPriceOnTheNextVisit)
+{
+    Player &host = openPacks();
+    const QQuickItem &card = host.waitFor("pack2");
+    EXPECT_EQ(card.property("price").toInt(), 55);
+    host.tap("pack2");
+    host.tap("addPlayerCanvas/backButton");
+    host.waitFor("chooseQuestionCanvas");
+
+    // The cards are refreshed in place, so the same one must follow the purchase.
+    EXPECT_EQ(&host.waitFor("pack2"), &card);
+    EXPECT_EQ(card.property("price").toInt(), 0);
+    EXPECT_EQ(host.waitFor("pack3").property("price").toInt(), 155);
+}
+
 TEST_F(PartyGameJourney, WritesEditsAndPlaysOwnQuestions)
 {
     Player &host = openPacks([](core::DataKeeper &state) {

@@ -224,8 +224,21 @@ int Player::collectReward()
 void Player::shot(const QString &name)
 {
     m_world.advance(450ms);
-    if (const QString folder = qEnvironmentVariable("VELQORA_SHOTS_DIR"); !folder.isEmpty())
-        window().grabWindow().save(folder + '/' + name + ".png");
+    const QString folder = qEnvironmentVariable("VELQORA_SHOTS_DIR");
+    if (folder.isEmpty())
+        return;
+    // Pictures are decoded on a thread of their own, in real time, and then fade in over game time.
+    const auto decoding = [this] {
+        constexpr int loading = 2; // Image.Loading
+        return topmost(*window().contentItem(), [](QQuickItem &item) {
+            return item.inherits("QQuickImageBase") && item.property("status").toInt() == loading;
+        });
+    };
+    if (decoding()) {
+        pumpUntil([&] { return !decoding(); }, "the pictures");
+        m_world.advance(150ms);
+    }
+    window().grabWindow().save(folder + '/' + name + ".png");
 }
 
 void Player::drawFrame()

@@ -7,6 +7,7 @@ Item {
     id: root
 
     required property MessageActions actions
+    property bool open: actions.open
 
     readonly property messageLook look: actions.look
 
@@ -20,7 +21,7 @@ Item {
 
     Panel {
         objectName: "reportPanel"
-        open: root.actions.open
+        open: root.open
         onOpenChanged: face.shine()
         onDismissed: root.actions.closeReportPanel()
 

@@ -12,7 +12,7 @@ Rectangle {
     radius: 6
     color: Theme.violet.bottom
 
-    Image {
+    Artwork {
         anchors.fill: parent
         anchors.margins: 2
         source: Kit.picture(root.controller.backgrounds[root.controller.background].picture)

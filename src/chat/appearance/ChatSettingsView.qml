@@ -55,7 +55,7 @@ Page {
                     ticked: index === root.controller.background
                     onClicked: root.controller.setBackground(index)
 
-                    Image {
+                    Artwork {
                         anchors.fill: parent
                         source: Kit.picture(wallpaper.modelData.picture)
                         sourceSize.width: 64 * Kit.pixelRatio

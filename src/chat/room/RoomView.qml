@@ -93,6 +93,19 @@ Page {
     overlay: [
         EmojiBursts { anchors.fill: parent; trays: root.controller.trays },
         LoveHeart { anchors.centerIn: parent; pinned: root.controller.pinned },
-        MessagePanel { actions: root.controller.actions }
+        // Made the first time it opens, and kept; it opens once made, so that it still springs.
+        Loader {
+            id: messagePanel
+
+            property bool ready: false
+
+            anchors.fill: parent
+            active: root.controller.actions.open || item !== null
+            onLoaded: ready = true
+            sourceComponent: MessagePanel {
+                actions: root.controller.actions
+                open: messagePanel.ready && root.controller.actions.open
+            }
+        }
     ]
 }

@@ -17,7 +17,7 @@ Item {
 
     function letGo() {
         hold.stop()
-        bubble.visible = false
+        bubble.shown = false
     }
 
     objectName: "key_" + (icon || caption)
@@ -56,16 +56,17 @@ Item {
         }
     }
 
-    Chip {
+    // Made the first time the key is held, as most never are.
+    Loader {
         id: bubble
+
+        property bool shown: false
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: -height - 4
-        visible: false
-        value: root.alternate
-        tone: Theme.gold
-        size: 24
-        latinDigits: true
+        visible: shown
+        active: shown || item !== null
+        sourceComponent: Chip { value: root.alternate; tone: Theme.gold; size: 24; latinDigits: true }
     }
 
     MouseArea {
@@ -94,7 +95,7 @@ Item {
         repeat: root.repeats
         onTriggered: {
             interval = 50
-            bubble.visible = root.alternate !== ""
+            bubble.shown = root.alternate !== ""
             root.sent(root.alternate)
         }
     }

@@ -29,12 +29,13 @@ Rectangle {
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 
+    // Counted, so that a new card moves the digits rather than making them again.
     Repeater {
-        model: root.controller.digits
+        model: root.controller.digits.length
 
         Item {
             required property int index
-            required property var modelData
+            readonly property var modelData: root.controller.digits[index]
             readonly property int alignment: modelData.alignment
 
             // The nine anchors, each drawn from a box around the digit's place.

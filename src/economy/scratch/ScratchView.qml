@@ -92,19 +92,20 @@ Page {
 
             Behavior on opacity { NumberAnimation { duration: 200 } }
 
+            // Counted, so that a new card relabels the buttons rather than making them again.
             Repeater {
-                model: root.controller.answers
+                model: root.controller.answers.length
 
                 Button {
                     required property int index
-                    required property int modelData
+                    readonly property int number: root.controller.answers[index] ?? 0
 
                     objectName: "Btn_number" + index
                     Layout.fillWidth: true
-                    text: modelData
+                    text: number
                     tone: Theme.accent(index)
                     size: 24
-                    onClicked: root.controller.GetNumber(modelData)
+                    onClicked: root.controller.GetNumber(number)
                 }
             }
         }

@@ -79,97 +79,110 @@ ScrollColumn {
 
     Section { value: "شتاب‌دهنده" }
 
-    Label {
+    // Below the fold, so made over the next frames: the store opens at once.
+    Loader {
         Layout.fillWidth: true
-        value: "تا وقتی روشنه، سکه و تجربه‌ای که می‌گیری دو برابر می‌شه!"
-        color: Theme.muted
-        size: 13
-        wrapMode: Text.Wrap
-    }
+        asynchronous: true
+        opacity: status === Loader.Ready ? 1 : 0
 
-    Repeater {
-        model: [34, 35, 36, 37, 38]
+        Behavior on opacity { NumberAnimation { duration: 120 } }
 
-        ProductCard {
-            required property int modelData
+        sourceComponent: ColumnLayout {
+            spacing: 10
 
-            objectName: "product" + modelData
-            Layout.fillWidth: true
-            product: root.controller.product(modelData)
-            onBought: root.controller.ProductPurchase(modelData)
-        }
-    }
+            Label {
+                Layout.fillWidth: true
+                value: "تا وقتی روشنه، سکه و تجربه‌ای که می‌گیری دو برابر می‌شه!"
+                color: Theme.muted
+                size: 13
+                wrapMode: Text.Wrap
+            }
 
-    Section { value: "گردونه" }
+            Repeater {
+                model: [34, 35, 36, 37, 38]
 
-    ProductCard {
-        readonly property int index: root.controller.wheelTier === 0 ? 39 : 40
+                ProductCard {
+                    required property int modelData
 
-        objectName: "wheelProduct"
-        Layout.fillWidth: true
-        product: root.controller.product(index)
-        owned: root.controller.wheelTier >= 2
-        ownedText: "بهترین گردونه رو داری ✅"
-        onBought: root.controller.ProductPurchase(index)
-    }
+                    objectName: "product" + modelData
+                    Layout.fillWidth: true
+                    product: root.controller.product(modelData)
+                    onBought: root.controller.ProductPurchase(modelData)
+                }
+            }
 
-    Section { value: "بسته‌ها" }
+            Section { value: "گردونه" }
 
-    Repeater {
-        model: [9, 10, 11, 12]
+            ProductCard {
+                readonly property int index: root.controller.wheelTier === 0 ? 39 : 40
 
-        ProductCard {
-            required property int modelData
+                objectName: "wheelProduct"
+                Layout.fillWidth: true
+                product: root.controller.product(index)
+                owned: root.controller.wheelTier >= 2
+                ownedText: "بهترین گردونه رو داری ✅"
+                onBought: root.controller.ProductPurchase(index)
+            }
 
-            objectName: "product" + modelData
-            Layout.fillWidth: true
-            product: root.controller.product(modelData)
-            onBought: root.controller.ProductPurchase(modelData)
-        }
-    }
+            Section { value: "بسته‌ها" }
 
-    ProductCard {
-        objectName: "product27"
-        Layout.fillWidth: true
-        product: root.controller.product(27)
-        owned: root.controller.stickersOwned
-        onBought: root.controller.ProductPurchase(27)
-    }
+            Repeater {
+                model: [9, 10, 11, 12]
 
-    ProductCard {
-        objectName: "product5"
-        Layout.fillWidth: true
-        product: root.controller.product(5)
-        owned: root.controller.advertsRemoved
-        ownedText: "آگهی‌ها رفتن ✅"
-        onBought: root.controller.ProductPurchase(5)
-    }
+                ProductCard {
+                    required property int modelData
 
-    RowLayout {
-        Layout.fillWidth: true
-        Layout.topMargin: 6
-        spacing: 10
+                    objectName: "product" + modelData
+                    Layout.fillWidth: true
+                    product: root.controller.product(modelData)
+                    onBought: root.controller.ProductPurchase(modelData)
+                }
+            }
 
-        Tile {
-            objectName: "vipTile"
-            Layout.fillWidth: true
-            implicitHeight: 130
-            text: "اشتراک ویژه"
-            note: "۱، ۳ یا ۶ ماهه"
-            picture: "👑"
-            tone: Theme.violet
-            onClicked: root.controller.openVip()
-        }
+            ProductCard {
+                objectName: "product27"
+                Layout.fillWidth: true
+                product: root.controller.product(27)
+                owned: root.controller.stickersOwned
+                onBought: root.controller.ProductPurchase(27)
+            }
 
-        Tile {
-            objectName: "supporterTile"
-            Layout.fillWidth: true
-            implicitHeight: 130
-            text: "حامی شو"
-            note: "نقره‌ای، طلایی، الماس"
-            picture: "badges/diamond"
-            tone: Theme.pink
-            onClicked: root.controller.openSupporter()
+            ProductCard {
+                objectName: "product5"
+                Layout.fillWidth: true
+                product: root.controller.product(5)
+                owned: root.controller.advertsRemoved
+                ownedText: "آگهی‌ها رفتن ✅"
+                onBought: root.controller.ProductPurchase(5)
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: 6
+                spacing: 10
+
+                Tile {
+                    objectName: "vipTile"
+                    Layout.fillWidth: true
+                    implicitHeight: 130
+                    text: "اشتراک ویژه"
+                    note: "۱، ۳ یا ۶ ماهه"
+                    picture: "👑"
+                    tone: Theme.violet
+                    onClicked: root.controller.openVip()
+                }
+
+                Tile {
+                    objectName: "supporterTile"
+                    Layout.fillWidth: true
+                    implicitHeight: 130
+                    text: "حامی شو"
+                    note: "نقره‌ای، طلایی، الماس"
+                    picture: "badges/diamond"
+                    tone: Theme.pink
+                    onClicked: root.controller.openSupporter()
+                }
+            }
         }
     }
 }

@@ -66,6 +66,7 @@ Card {
             onClicked: root.bought()
         }
 
-        Label { visible: root.owned; value: root.ownedText; color: Theme.muted; size: 13 }
+        // Its emoji make it a costly label, which most cards never show.
+        Label { visible: root.owned; value: root.owned ? root.ownedText : ""; color: Theme.muted; size: 13 }
     }
 }

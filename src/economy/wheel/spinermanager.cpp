@@ -109,7 +109,7 @@ void SpinerManager::onShown()
         rows.append({entry.emoji, entry.Label, entry.Amount});
     }
     pk.Startwheel(std::move(pieces));
-    m_pieces.reset(rows);
+    m_pieces.assign(rows);
     m_title = tier.title;
     emit wheelBuilt();
     setPhase(Ready);

@@ -20,101 +20,117 @@ Item {
         }
         return Qt.rect(x - 6, y - 6, target.width + 12, target.height + 12)
     }
-    readonly property bool cardBelow: spot.y + spot.height + 64 + card.height < height
+    property real cardHeight: 0
+    readonly property bool cardBelow: spot.y + spot.height + 64 + cardHeight < height
 
     objectName: "coachMarks"
     anchors.fill: parent
     visible: marks.running
-    onTargetChanged: fadeIn.restart()
-    onVisibleChanged: fadeIn.restart()
 
-    InputBlocker {}
+    // Only a newcomer sees them, so they are made when they start.
+    Loader {
+        anchors.fill: parent
+        active: root.marks.running
 
-    // The border of this frame is the shade, and its inside the hole.
-    Rectangle {
-        readonly property real reach: root.height
+        sourceComponent: Item {
+            // Each page, and each return to the screen, fades the card in again.
+            readonly property Item lit: root.target
+            readonly property bool shown: root.visible
 
-        x: root.spot.x - reach
-        y: root.spot.y - reach
-        width: root.spot.width + 2 * reach
-        height: root.spot.height + 2 * reach
-        radius: reach + 24
-        color: "transparent"
-        border.color: Theme.dim
-        border.width: reach
-    }
+            Component.onCompleted: fadeIn.restart()
+            onLitChanged: fadeIn.restart()
+            onShownChanged: fadeIn.restart()
 
-    Rectangle {
-        x: root.spot.x
-        y: root.spot.y
-        width: root.spot.width
-        height: root.spot.height
-        radius: 24
-        color: "transparent"
-        border.color: Theme.gold.top
-        border.width: 3
-    }
+            InputBlocker {}
 
-    Picture {
-        property real bob
+            // The border of this frame is the shade, and its inside the hole.
+            Rectangle {
+                readonly property real reach: root.height
 
-        x: root.spot.x + (root.spot.width - width) / 2
-        y: root.cardBelow ? root.spot.y + root.spot.height - 6 + bob : root.spot.y - height + 6 - bob
-        name: root.cardBelow ? "👆" : "👇"
-        size: 54
-
-        SequentialAnimation on bob {
-            running: root.visible
-            loops: Animation.Infinite
-
-            NumberAnimation { to: 12; duration: 420; easing.type: Easing.InOutSine }
-            NumberAnimation { to: 0; duration: 420; easing.type: Easing.InOutSine }
-        }
-    }
-
-    Rectangle {
-        id: card
-
-        x: 28
-        y: root.cardBelow ? root.spot.y + root.spot.height + 62 : root.spot.y - 62 - height
-        width: root.width - 2 * x
-        height: column.implicitHeight + 2 * Theme.margin
-        radius: Theme.largeRadius
-        color: Theme.paper
-
-        NumberAnimation {
-            id: fadeIn
-
-            target: card
-            property: "opacity"
-            from: 0
-            to: 1
-            duration: 2000
-            easing.type: Easing.OutQuad
-        }
-
-        ColumnLayout {
-            id: column
-
-            anchors.centerIn: parent
-            width: card.width - 2 * Theme.margin
-            spacing: 8
-
-            RowLayout {
-                spacing: 10
-
-                Picture { name: root.marks.page.emoji }
-                Title { Layout.fillWidth: true; value: root.marks.page.title; color: Theme.ink }
-                Chip { value: (root.marks.index + 1) + " از " + root.marks.count; tone: Theme.violet }
+                x: root.spot.x - reach
+                y: root.spot.y - reach
+                width: root.spot.width + 2 * reach
+                height: root.spot.height + 2 * reach
+                radius: reach + 24
+                color: "transparent"
+                border.color: Theme.dim
+                border.width: reach
             }
 
-            Paragraph { value: root.marks.page.text; color: Theme.ink }
+            Rectangle {
+                x: root.spot.x
+                y: root.spot.y
+                width: root.spot.width
+                height: root.spot.height
+                radius: 24
+                color: "transparent"
+                border.color: Theme.gold.top
+                border.width: 3
+            }
 
-            Button {
-                objectName: "nextMarkButton"
-                Layout.fillWidth: true
-                text: root.marks.page.button
-                onClicked: root.marks.nextTutorial()
+            Picture {
+                property real bob
+
+                x: root.spot.x + (root.spot.width - width) / 2
+                y: root.cardBelow ? root.spot.y + root.spot.height - 6 + bob : root.spot.y - height + 6 - bob
+                name: root.cardBelow ? "👆" : "👇"
+                size: 54
+
+                SequentialAnimation on bob {
+                    running: root.visible
+                    loops: Animation.Infinite
+
+                    NumberAnimation { to: 12; duration: 420; easing.type: Easing.InOutSine }
+                    NumberAnimation { to: 0; duration: 420; easing.type: Easing.InOutSine }
+                }
+            }
+
+            Rectangle {
+                id: card
+
+                x: 28
+                y: root.cardBelow ? root.spot.y + root.spot.height + 62 : root.spot.y - 62 - height
+                width: root.width - 2 * x
+                height: column.implicitHeight + 2 * Theme.margin
+                radius: Theme.largeRadius
+                color: Theme.paper
+                onHeightChanged: root.cardHeight = height
+
+                NumberAnimation {
+                    id: fadeIn
+
+                    target: card
+                    property: "opacity"
+                    from: 0
+                    to: 1
+                    duration: 2000
+                    easing.type: Easing.OutQuad
+                }
+
+                ColumnLayout {
+                    id: column
+
+                    anchors.centerIn: parent
+                    width: card.width - 2 * Theme.margin
+                    spacing: 8
+
+                    RowLayout {
+                        spacing: 10
+
+                        Picture { name: root.marks.page.emoji }
+                        Title { Layout.fillWidth: true; value: root.marks.page.title; color: Theme.ink }
+                        Chip { value: (root.marks.index + 1) + " از " + root.marks.count; tone: Theme.violet }
+                    }
+
+                    Paragraph { value: root.marks.page.text; color: Theme.ink }
+
+                    Button {
+                        objectName: "nextMarkButton"
+                        Layout.fillWidth: true
+                        text: root.marks.page.button
+                        onClicked: root.marks.nextTutorial()
+                    }
+                }
             }
         }
     }

@@ -57,27 +57,32 @@ Card {
         }
     }
 
-    ColumnLayout {
+    // Its many long paragraphs are laid out the first time the category opens, and kept.
+    Loader {
         id: answers
 
         x: 14
         y: heading.height + 10
         width: root.width - 2 * x
         visible: root.unfolded > 0
-        spacing: Theme.gap
+        active: root.expanded || item !== null
 
-        Repeater {
-            model: root.modelData.items
+        sourceComponent: ColumnLayout {
+            spacing: Theme.gap
 
-            ColumnLayout {
-                id: entry
+            Repeater {
+                model: root.modelData.items
 
-                required property var modelData
+                ColumnLayout {
+                    id: entry
 
-                spacing: 0
+                    required property var modelData
 
-                Paragraph { value: entry.modelData.question; color: Theme.gold.top; bold: true }
-                Paragraph { value: entry.modelData.answer; size: 14 }
+                    spacing: 0
+
+                    Paragraph { value: entry.modelData.question; color: Theme.gold.top; bold: true }
+                    Paragraph { value: entry.modelData.answer; size: 14 }
+                }
             }
         }
     }

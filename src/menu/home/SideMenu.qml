@@ -26,55 +26,63 @@ Item {
 
     Behavior on reveal { NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
 
-    Scrim { opacity: root.reveal; onTapped: root.open = false }
+    // Made the first time it opens, and kept.
+    Loader {
+        anchors.fill: parent
+        active: root.open || item !== null
 
-    Rectangle {
-        x: (root.reveal - 1) * width - radius
-        width: 290 + radius
-        height: root.height
-        radius: Theme.largeRadius
-        color: Theme.bar
+        sourceComponent: Item {
+            Scrim { opacity: root.reveal; onTapped: root.open = false }
 
-        InputBlocker {}
+            Rectangle {
+                x: (root.reveal - 1) * width - radius
+                width: 290 + radius
+                height: root.height
+                radius: Theme.largeRadius
+                color: Theme.bar
 
-        ColumnLayout {
-            x: parent.radius + Theme.margin
-            y: Theme.margin
-            width: parent.width - x - Theme.margin
-            spacing: 8
+                InputBlocker {}
 
-            RowLayout {
-                Layout.bottomMargin: 8
-                spacing: Theme.gap
+                ColumnLayout {
+                    x: parent.radius + Theme.margin
+                    y: Theme.margin
+                    width: parent.width - x - Theme.margin
+                    spacing: 8
 
-                Picture { name: "icon"; size: 56 }
-                Title { Layout.fillWidth: true; value: "ولکورا"; size: 28 }
-                IconButton { objectName: "closeMenuButton"; text: "بستن"; icon: "close"; onClicked: root.open = false }
-            }
+                    RowLayout {
+                        Layout.bottomMargin: 8
+                        spacing: Theme.gap
 
-            Repeater {
-                model: root.rows
+                        Picture { name: "icon"; size: 56 }
+                        Title { Layout.fillWidth: true; value: "ولکورا"; size: 28 }
+                        IconButton { objectName: "closeMenuButton"; text: "بستن"; icon: "close"; onClicked: root.open = false }
+                    }
 
-                MenuRow {
-                    required property var modelData
+                    Repeater {
+                        model: root.rows
 
-                    objectName: modelData.name
-                    visible: modelData.door !== Doors.Rating || root.home.doors.canRate()
-                    text: modelData.text
-                    picture: modelData.picture
-                    onClicked: {
-                        root.open = false
-                        root.home.doors.open(modelData.door)
+                        MenuRow {
+                            required property var modelData
+
+                            objectName: modelData.name
+                            visible: modelData.door !== Doors.Rating || root.home.doors.canRate()
+                            text: modelData.text
+                            picture: modelData.picture
+                            onClicked: {
+                                root.open = false
+                                root.home.doors.open(modelData.door)
+                            }
+                        }
+                    }
+
+                    MenuRow {
+                        objectName: "cleanChatButton"
+                        visible: root.home.administrator
+                        text: "پاک کردن چت روم‌ها"
+                        picture: "🧹"
+                        onClicked: root.home.cleanchatrooms()
                     }
                 }
-            }
-
-            MenuRow {
-                objectName: "cleanChatButton"
-                visible: root.home.administrator
-                text: "پاک کردن چت روم‌ها"
-                picture: "🧹"
-                onClicked: root.home.cleanchatrooms()
             }
         }
     }

@@ -89,7 +89,7 @@ void ChooseQuestionCanvas::onShown()
         rows.append({text.title, text.subtitle, text.help, pack.picture, pack.priceFor(m_profile),
                      m_services.random.range(pack.minShownSize, pack.maxShownSize + 1)});
     }
-    m_packs.reset(rows);
+    m_packs.assign(rows);
 }
 
 } // namespace partygame

@@ -65,6 +65,16 @@ public:
         endResetModel();
     }
 
+    /// As `reset`, but rows are replaced in place while their number stays, so that a list shown again with
+    /// fresh values keeps its delegates rather than making them all again.
+    void assign(QList<Row> rows)
+    {
+        if (rows.size() != m_rows.size())
+            return reset(std::move(rows));
+        for (int position = 0; position < rows.size(); ++position)
+            replace(position, std::move(rows[position]));
+    }
+
     void insert(int position, const QList<Row> &rows)
     {
         if (rows.isEmpty())

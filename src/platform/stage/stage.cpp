@@ -168,9 +168,13 @@ void Stage::load(Entry &entry)
     if (!m_canvas)
         return;
     QQmlComponent component(qmlEngine(m_canvas), QUrl("qrc:/Velqora/" + entry.source));
-    QObject *root = component.createWithInitialProperties({{"controller", QVariant::fromValue(&entry.screen)},
-                                                           {"parent", QVariant::fromValue(m_canvas)},
-                                                           {"objectName", entry.screen.id()}});
+    // Qt crashes when it is asked to create a component that failed to compile.
+    QObject *root =
+        component.isReady()
+            ? component.createWithInitialProperties({{"controller", QVariant::fromValue(&entry.screen)},
+                                                     {"parent", QVariant::fromValue(m_canvas)},
+                                                     {"objectName", entry.screen.id()}})
+            : nullptr;
     entry.view.reset(qobject_cast<View *>(root));
     if (entry.view)
         connect(entry.view.get(), &View::coversChanged, this, &Stage::restack);

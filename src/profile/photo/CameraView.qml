@@ -7,25 +7,36 @@ Page {
     id: root
 
     required property PhotoStep controller
-    readonly property bool hasCamera: devices.videoInputs.length > 0
 
     title: "لبخند بزن!"
     onBack: controller.cancel()
 
-    MediaDevices { id: devices }
-
+    // Qt Multimedia is slow to start, so the page opens first and looks for a camera a moment later.
     Loader {
         anchors.fill: parent
-        active: root.visible && root.hasCamera
-        sourceComponent: Viewfinder { step: root.controller }
-    }
+        asynchronous: true
 
-    Notice {
-        objectName: "noCamera"
-        anchors.centerIn: parent
-        width: parent.width - 48
-        visible: !root.hasCamera
-        picture: "📷"
-        text: "دوربینی پیدا نشد! یه دوربین وصل کن، یا برگرد و عکست رو از گالری بردار."
+        sourceComponent: Item {
+            id: camera
+
+            readonly property bool found: devices.videoInputs.length > 0
+
+            MediaDevices { id: devices }
+
+            Loader {
+                anchors.fill: parent
+                active: root.visible && camera.found
+                sourceComponent: Viewfinder { step: root.controller }
+            }
+
+            Notice {
+                objectName: "noCamera"
+                anchors.centerIn: parent
+                width: parent.width - 48
+                visible: !camera.found
+                picture: "📷"
+                text: "دوربینی پیدا نشد! یه دوربین وصل کن، یا برگرد و عکست رو از گالری بردار."
+            }
+        }
     }
 }

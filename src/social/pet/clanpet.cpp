@@ -149,7 +149,7 @@ void ClanPet::showMissions()
         for (const Missionlabubu &mission : day->MissionList)
             missions.append({mission.id, mission.drawing, mission.task, pet::progressOf(record, mission.id)});
     }
-    m_missions.reset(missions);
+    m_missions.assign(missions);
 }
 
 void ClanPet::showCounts()

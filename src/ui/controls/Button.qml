@@ -31,10 +31,11 @@ Candy {
             centered: true
         }
 
-        Picture {
-            visible: name !== ""
-            name: root.picture
-            size: root.size + 3
+        // Most buttons have none, so they do without making one.
+        Loader {
+            active: root.picture !== ""
+            visible: active
+            sourceComponent: Picture { name: root.picture; size: root.size + 3 }
         }
     }
 }

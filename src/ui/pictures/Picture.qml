@@ -12,7 +12,7 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
-    Image {
+    Artwork {
         id: image
 
         anchors.fill: parent
