@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cstdio>
 #include <random>
 
 namespace core {
@@ -90,6 +91,10 @@ TEST_F(SaveFile, AGameKilledAtAnyMomentLeavesASaveThatLoads)
         for (int round = 1;; ++round) {
             save.profile.coin = round;
             save.Save();
+            if (round == 1) {
+                std::fputs("saving\n", stdout);
+                std::fflush(stdout);
+            }
         }
     }
 
@@ -105,8 +110,14 @@ TEST_F(SaveFile, AGameKilledAtAnyMomentLeavesASaveThatLoads)
         saver.start(QCoreApplication::applicationFilePath(),
                     {"--gtest_filter=SaveFile.AGameKilledAtAnyMomentLeavesASaveThatLoads"});
         ASSERT_TRUE(saver.waitForStarted());
+        // Counted from the first save, since a slow build may take longer than that to start.
+        QByteArray said;
+        while (!said.contains("saving\n")) {
+            ASSERT_TRUE(saver.waitForReadyRead(60'000)) << "the saver never saved";
+            said += saver.readAllStandardOutput();
+        }
         // Real time: what is killed is a real process writing a real file.
-        QThread::msleep(std::uniform_int_distribution(60, 260)(random));
+        QThread::msleep(std::uniform_int_distribution(0, 200)(random));
         saver.kill();
         saver.waitForFinished();
 
