@@ -31,6 +31,9 @@ SoundDevice::SoundDevice(Output output)
                                    sampleRate,
                                    0};
     const bool inMemory = output == Output::Memory;
+    // Probing for a JACK server loads its libraries, a few megabytes for a sound server that phones lack.
+    if (!qEnvironmentVariableIsSet("ALSOFT_DRIVERS"))
+        qputenv("ALSOFT_DRIVERS", "pulse,alsa,oss");
     m_device = inMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (m_device)
         m_context = alcCreateContext(m_device, inMemory ? memoryFormat : nullptr);
