@@ -2,6 +2,7 @@
 
 #include <numeric>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -25,6 +26,15 @@ public:
     const auto &pick(const List &list)
     {
         return list[range(0, int(std::size(list)))];
+    }
+
+    /// Every order equally likely: each place in turn swaps with itself or one of those after it.
+    template <typename List>
+    void shuffle(List &list)
+    {
+        const int size = int(std::size(list));
+        for (int index = 0; index < size; ++index)
+            std::swap(list[index], list[range(index, size)]);
     }
 
     /// A position, each as likely as its weight. One of weight 0 is never drawn while another has more.

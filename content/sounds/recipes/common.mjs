@@ -1,8 +1,8 @@
 // Sounds that many screens share.
 
 import {
-  BRASS, HOLLOW, WARM, at, bell, glass, marimba, melody, metal, mix, noise, random, room, santur, scatter,
-  thump, tone, wood,
+  BRASS, WARM, at, bell, glass, marimba, melody, metal, mix, noise, random, room, santur, scatter,
+  thump, tone,
 } from '../synth.mjs';
 
 const horn = (note, length = 0.16) => tone(note, length, { harmonics: BRASS, attack: 0.02, decay: 2 });
@@ -11,14 +11,9 @@ const sigh = (note) => tone(note, 0.34, { harmonics: WARM, attack: 0.02, decay: 
 export default {
   click: { peak: -17, make: () => tone([880, 560], 0.05, { decay: 5, attack: 0.002 }) },
   special: { make: () => room(mix(tone([400, 900], 0.09), at(0.05, melody(glass, 0.05, 'A5 E6 A6'), 0.7))) },
-  tick: { peak: -15, make: () => wood(1300, 0.04) },
   pop: { peak: -11, make: () => tone([280, 950], 0.08, { decay: 3 }) },
   whoosh: { peak: -13, make: () => noise([350, 1900, 700], 0.35, { attack: 0.16, decay: 2 }) },
   correct: { make: () => melody(bell, 0.1, 'G5 D6') },
-  wrong: {
-    peak: -12,
-    make: () => melody((note) => tone(note, 0.17, { harmonics: HOLLOW, decay: 2 }), 0.15, 'Bb3 F#3'),
-  },
   coin: { peak: -12, make: () => mix(at(0, metal(1560, 0.08), 0.5), at(0.045, glass('C7', 0.25))) },
   reward: {
     make: () => room(mix(melody(bell, 0.07, 'F5 A5 C6 G6'),

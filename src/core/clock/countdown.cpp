@@ -36,7 +36,12 @@ int Countdown::seconds() const
 
 QString Countdown::text() const
 {
-    return QString::asprintf("%02d:%02d:%02d", seconds() / 3600, seconds() / 60 % 60, seconds() % 60);
+    return clockText(seconds());
+}
+
+QString clockText(int seconds)
+{
+    return QString::asprintf("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 } // namespace core

@@ -5,6 +5,9 @@
 
 namespace core {
 
+/// "HH:MM:SS", the hours as many as there are.
+QString clockText(int seconds);
+
 /// Counts whole seconds down to zero.
 class Countdown : public QObject
 {

@@ -21,6 +21,9 @@ public:
     /// Never advanced locally, and empty until the first answer.
     QString NowTime;
 
+    /// The server's time, or nothing until it has been heard.
+    std::optional<wire::Time> heard() const { return wire::parseTime(NowTime.trimmed().toStdString()); }
+
     /// What to stamp into saved state.
     QString NowTimeOrDevice() const;
 

@@ -33,9 +33,7 @@ std::optional<Question> QuestionDatabase::next(bool isDare, int &cursor) const
 
 void QuestionDatabase::Fisher_Yates_Shuffle()
 {
-    const int size = int(m_questions.size());
-    for (int index = 0; index < size; ++index)
-        m_questions.swapItemsAt(index, m_random.range(index, size));
+    m_random.shuffle(m_questions);
 }
 
 } // namespace core

@@ -68,9 +68,7 @@ CashController::CashController(core::Services &services, menu::MenuCanvasTransit
 QStringList CashController::timeLeft() const
 {
     const int left = m_countdown.seconds();
-    const auto twoDigits = [](int number) { return QString::asprintf("%02d", number); };
-    return {QString::number(left / 86400), twoDigits(left / 3600 % 24), twoDigits(left / 60 % 60),
-            twoDigits(left % 60)};
+    return QStringList{QString::number(left / 86400)} + core::clockText(left % 86400).split(':');
 }
 
 void CashController::onShown()

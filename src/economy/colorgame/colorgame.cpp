@@ -44,8 +44,7 @@ void ColorGame::CirclePieUI()
     segmentColors = colorwheel::shades(m_services.random);
     std::vector<int> order(colorwheel::sectionCount);
     std::iota(order.begin(), order.end(), 0);
-    for (int i = int(order.size()) - 1; i > 0; --i)
-        std::swap(order[i], order[m_services.random.range(0, i + 1)]);
+    m_services.random.shuffle(order);
     m_answers.clear();
     for (const int index : order)
         m_answers.append(QVariantMap{{"index", index}, {"color", segmentColors[index]}});

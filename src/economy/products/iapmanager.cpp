@@ -36,7 +36,6 @@ void IAPManager::ProductPurchase(int index)
         return;
     m_handlers.apply(*grant);
     completePurchase(index);
-    emit granted(index);
 }
 
 void IAPManager::giftVip(int index, const std::function<void(int)> &Sendvip)

@@ -19,10 +19,6 @@ public:
     void ProductPurchase(int index) override;
     void giftVip(int index, const std::function<void(int kind)> &Sendvip) override;
 
-signals:
-    /// For the screens that show what is owned.
-    void granted(int index);
-
 private:
     /// Null for a number that is no product.
     const Grant *grantOf(int index) const;

@@ -75,8 +75,7 @@ Page {
                 objectName: "spinner"
                 anchors.centerIn: parent
                 width: Math.min(parent.width, parent.height) * 0.86
-                // The game counts counter-clockwise.
-                rotation: -root.controller.angle
+                rotation: root.controller.rotation
             }
 
             Picture {

@@ -14,8 +14,8 @@ class SpinnerGame : public core::Controller
 {
     Q_OBJECT
     QML_CONTROLLER
-    /// Counter-clockwise, in degrees.
-    Q_PROPERTY(double angle MEMBER m_angle NOTIFY turned)
+    /// Clockwise, as QML turns items; the rules count the other way.
+    Q_PROPERTY(double rotation READ rotation NOTIFY turned)
     Q_PROPERTY(int turns READ shownTurns NOTIFY changed)
     Q_PROPERTY(int target MEMBER randomnumberwin NOTIFY changed)
     Q_PROPERTY(int swipesLeft MEMBER maxdor NOTIFY changed)
@@ -30,6 +30,7 @@ public:
 
     SpinnerGame(core::Services &services, menu::MenuCanvasTransition &menu);
 
+    double rotation() const { return -m_angle; }
     int shownTurns() const { return std::min(sumdoor, randomnumberwin); }
     bool targetPassed() const { return sumdoor > randomnumberwin; }
 

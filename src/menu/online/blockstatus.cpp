@@ -1,5 +1,7 @@
 #include "menu/online/blockstatus.h"
 
+#include "core/clock/countdown.h"
+
 namespace menu {
 
 BlockStatus::Verdict BlockStatus::verdict() const
@@ -22,7 +24,7 @@ std::chrono::seconds BlockStatus::timeLeft() const
 
 QString blockTimeText(int seconds)
 {
-    return QString::asprintf("%02d:%02d:%02d", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+    return core::clockText(seconds % 86400);
 }
 
 } // namespace menu

@@ -82,9 +82,9 @@ Page {
     Connections {
         target: root.controller
 
-        function onSpinStarted(toAngle: real, milliseconds: int) {
+        function onSpinStarted(rotation: real, milliseconds: int) {
             spin.from = bottle.rotation % 360
-            spin.to = -toAngle
+            spin.to = rotation
             spin.duration = milliseconds
             spin.restart()
         }

@@ -49,7 +49,7 @@ Task<> fastBottleGame::spin()
     const Duration duration = std::chrono::seconds(m_services.random.range(4, 6));
     m_spinning = true;
     emit changed();
-    emit spinStarted(angle, int(duration.count()));
+    emit spinStarted(-angle, int(duration.count()));
 
     m_services.audio.PlayLoopSoundEffect("bottle_spin");
     m_services.audio.loopSoundEffectsAudioSource.setPitch(1.5);

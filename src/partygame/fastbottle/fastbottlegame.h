@@ -26,8 +26,8 @@ public:
 
 signals:
     void changed();
-    /// The angle is counter-clockwise, from the bottle's upright position.
-    void spinStarted(double toAngle, int milliseconds);
+    /// `rotation` is clockwise, as QML turns items, from the bottle's upright position.
+    void spinStarted(double rotation, int milliseconds);
 
 private:
     void onShown() override;

@@ -122,7 +122,7 @@ platform::Task<> AdminConsole::LeaderboardBeforeDate()
 {
     const auto busy = m_services.busy.hold();
     const bool heard = co_await m_visit(m_ports.chatHub->GetServerTime());
-    const auto now = wire::parseTime(m_services.clock.NowTime.toStdString());
+    const auto now = m_services.clock.heard();
     if (!heard || !now)
         co_return m_services.toast.serverError();
 

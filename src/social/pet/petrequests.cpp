@@ -47,7 +47,7 @@ void PetRequests::levelup(int clanId, int lvl)
 platform::Task<> PetRequests::InsertLeaderboards(int clanId, int score)
 {
     // The boards go by the server's day; without its time there is none to score on.
-    const auto now = wire::parseTime(m_services.clock.NowTime.trimmed().toStdString());
+    const auto now = m_services.clock.heard();
     if (!now)
         co_return;
     const QString date = QString::fromStdString(wire::formatDate(*now));

@@ -112,7 +112,7 @@ void Leaderboardmanager::display(Standings standings, QList<int> prizes)
 /// Nothing until the server has told its time.
 std::optional<QString> Leaderboardmanager::boardDate() const
 {
-    const auto now = wire::parseTime(m_services.clock.NowTime.toStdString());
+    const auto now = m_services.clock.heard();
     if (!now)
         return std::nullopt;
     if (m_query.board == Board::Mouse)

@@ -103,7 +103,7 @@ platform::Task<> TornomentManager::Timers()
     if (m_ports.chatHub->isSocketOpened()) {
         const auto busy = m_services.busy.hold();
         if (co_await m_visit(m_ports.chatHub->GetServerTime()))
-            now = wire::parseTime(m_services.clock.NowTime.toStdString());
+            now = m_services.clock.heard();
     }
     if (now)
         co_return beginDay(*now);
