@@ -77,15 +77,22 @@ void EmojiPlaces::follow(QQuickItem *label)
     if (m_label)
         disconnect(m_label, nullptr, this, nullptr);
     m_label = label;
-    if (label) {
-        // What moves the label's pictures. Text is a private type, hence the names.
-        for (const char *signal :
-             {SIGNAL(textChanged(QString)), SIGNAL(widthChanged()), SIGNAL(heightChanged()),
-              SIGNAL(contentSizeChanged()), SIGNAL(effectiveHorizontalAlignmentChanged()),
-              SIGNAL(verticalAlignmentChanged(QQuickText::VAlignment))})
-            connect(label, signal, this, SLOT(relayout()));
-    }
+    m_tracking = false;
+    // Text is a private type, hence the names.
+    if (label)
+        connect(label, SIGNAL(textChanged(QString)), this, SLOT(relayout()));
     polish();
+}
+
+void EmojiPlaces::track()
+{
+    // Most labels never show a picture, and so never pay for watching their geometry.
+    if (std::exchange(m_tracking, true))
+        return;
+    for (const char *signal : {SIGNAL(widthChanged()), SIGNAL(heightChanged()), SIGNAL(contentSizeChanged()),
+                               SIGNAL(effectiveHorizontalAlignmentChanged()),
+                               SIGNAL(verticalAlignmentChanged(QQuickText::VAlignment))})
+        connect(m_label, signal, this, SLOT(relayout()));
 }
 
 QSizeF EmojiPlaces::intrinsicSize(QTextDocument *, int, const QTextFormat &format)
@@ -114,6 +121,7 @@ void EmojiPlaces::updatePolish()
     auto *shown =
         showsPictures() ? m_label->findChild<QTextDocument *>({}, Qt::FindDirectChildrenOnly) : nullptr;
     if (shown && window()) {
+        track();
         m_pixelRatio = platform::provided<Kit>(qmlEngine(this))->property("pixelRatio").toDouble();
         m_textures = &EmojiTextures::of(*window());
         // Drawing into nothing reports each picture's area to drawObject(). The label's own document is
@@ -130,10 +138,8 @@ void EmojiPlaces::updatePolish()
         if (owner)
             layout->registerHandler(QTextFormat::ImageObject, owner);
     }
-    if (m_places != before) {
+    if (m_places != before)
         update();
-        emit placesChanged();
-    }
 }
 
 QSGNode *EmojiPlaces::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)

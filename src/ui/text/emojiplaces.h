@@ -14,25 +14,15 @@ class EmojiPlaces : public QQuickItem, public QTextObjectInterface
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QTextObjectInterface)
-    Q_PROPERTY(int count READ count NOTIFY placesChanged)
 
 public:
     explicit EmojiPlaces(QQuickItem *parent = nullptr);
 
+    /// How many pictures it draws.
     int count() const { return int(m_places.size()); }
 
     QSizeF intrinsicSize(QTextDocument *, int, const QTextFormat &format) override;
     void drawObject(QPainter *, const QRectF &area, QTextDocument *, int, const QTextFormat &format) override;
-
-    struct Place {
-        QRectF area;
-        QString sprite;
-        int pixels = 0; ///< The height the picture is decoded at.
-        bool operator==(const Place &) const = default;
-    };
-
-signals:
-    void placesChanged();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;
@@ -43,11 +33,20 @@ private slots:
     void relayout() { polish(); }
 
 private:
+    struct Place {
+        QRectF area;
+        QString sprite;
+        int pixels = 0; ///< The height the picture is decoded at.
+        bool operator==(const Place &) const = default;
+    };
+
     QPointF originOf(const QSizeF &document) const;
     void follow(QQuickItem *label);
+    void track();
     bool showsPictures() const;
 
     QPointer<QQuickItem> m_label;
+    bool m_tracking = false;
     QPointer<QObject> m_textures;
     QPointF m_origin;
     double m_pixelRatio = 1;
