@@ -152,17 +152,23 @@ QSGNode *EmojiPlaces::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     QSGNode *root = old ? old : new QSGNode;
     QSGNode *next = root->firstChild();
     for (const Place &place : m_places) {
+        QSGTexture *texture = textures->texture(place.sprite, place.pixels);
+        if (!texture)
+            continue;
         auto *node = static_cast<QSGImageNode *>(next);
-        if (node) {
-            next = node->nextSibling();
-        } else {
+        const bool added = !node;
+        if (added) {
             node = window()->createImageNode();
             node->setFiltering(QSGTexture::Linear);
-            root->appendChildNode(node);
+        } else {
+            next = node->nextSibling();
         }
-        node->setTexture(textures->texture(place.sprite, place.pixels));
+        node->setTexture(texture);
         node->setRect(place.area);
-        node->setSourceRect(QRectF(QPointF(), node->texture()->textureSize()));
+        node->setSourceRect(QRectF(QPointF(), texture->textureSize()));
+        // A renderer may look at a node the moment it is added, so it comes complete.
+        if (added)
+            root->appendChildNode(node);
     }
     while (next) {
         QSGNode *spare = std::exchange(next, next->nextSibling());
