@@ -144,36 +144,33 @@ void EmojiPlaces::updatePolish()
 
 QSGNode *EmojiPlaces::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
-    auto *textures = static_cast<EmojiTextures *>(m_textures.data());
-    if (m_places.isEmpty() || !textures) {
-        delete old;
-        return nullptr;
-    }
-    QSGNode *root = old ? old : new QSGNode;
-    QSGNode *next = root->firstChild();
-    for (const Place &place : m_places) {
-        QSGTexture *texture = textures->texture(place.sprite, place.pixels);
-        if (!texture)
-            continue;
-        auto *node = static_cast<QSGImageNode *>(next);
-        const bool added = !node;
-        if (added) {
-            node = window()->createImageNode();
-            node->setFiltering(QSGTexture::Linear);
-        } else {
-            next = node->nextSibling();
+    QList<std::pair<QRectF, QSGTexture *>> pictures;
+    if (auto *textures = static_cast<EmojiTextures *>(m_textures.data())) {
+        for (const Place &place : m_places) {
+            if (QSGTexture *texture = textures->texture(place.sprite, place.pixels))
+                pictures.append({place.area, texture});
         }
-        node->setTexture(texture);
-        node->setRect(place.area);
-        node->setSourceRect(QRectF(QPointF(), texture->textureSize()));
-        // A renderer may look at a node the moment it is added, so it comes complete.
-        if (added)
-            root->appendChildNode(node);
     }
-    while (next) {
-        QSGNode *spare = std::exchange(next, next->nextSibling());
-        root->removeChildNode(spare);
-        delete spare;
+    // Pictures that only move keep their nodes. Others make a new set: a renderer may draw a node added
+    // to a set that it has seen already as if it stood outside the label.
+    if (old && old->childCount() != pictures.size()) {
+        delete old;
+        old = nullptr;
+    }
+    if (pictures.isEmpty())
+        return nullptr;
+    QSGNode *root = old ? old : new QSGNode;
+    for (qsizetype made = root->childCount(); made < pictures.size(); ++made) {
+        QSGImageNode *node = window()->createImageNode();
+        node->setFiltering(QSGTexture::Linear);
+        root->appendChildNode(node);
+    }
+    QSGNode *node = root->firstChild();
+    for (const auto &[area, texture] : pictures) {
+        auto *picture = static_cast<QSGImageNode *>(std::exchange(node, node->nextSibling()));
+        picture->setTexture(texture);
+        picture->setRect(area);
+        picture->setSourceRect(QRectF(QPointF(), texture->textureSize()));
     }
     return root;
 }
