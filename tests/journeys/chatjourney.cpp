@@ -11,6 +11,7 @@
 #include "support/chatpeer.h"
 #include "support/missions.h"
 #include "support/world.h"
+#include "ui/text/emojiplaces.h"
 
 #include <QQuickItem>
 
@@ -385,8 +386,11 @@ TEST_F(ChatJourney, FollowsNewMessagesUnlessThePlayerIsReadingOlderOnes)
     ChatPeer amir(world.server.url(), "امیر", "public_room8");
     int sent = 0;
     const auto send = [&](int count) {
-        for (int i = 0; i < count; ++i)
-            amir.send(amir.envelopeWith(R"("massage": "پیام )" + std::to_string(++sent) + "!\""), true);
+        for (int i = 0; i < count; ++i) {
+            ++sent;
+            const std::string text = "پیام " + std::to_string(sent) + (sent % 2 ? "! 🔥" : "!");
+            amir.send(amir.envelopeWith(R"("massage": ")" + text + '"'), true);
+        }
         amir.flush();
     };
     send(100);
@@ -401,6 +405,12 @@ TEST_F(ChatJourney, FollowsNewMessagesUnlessThePlayerIsReadingOlderOnes)
     EXPECT_EQ(rowCount(sara), 60);
     send(30);
     EXPECT_EQ(newestText(), "پیام 130!");
+    // Rows are reused: a row's pictures are those of the message it shows now.
+    const auto pictures = [&](const char *row) {
+        return sara.find(row)->findChild<ui::EmojiPlaces *>()->count();
+    };
+    EXPECT_EQ(pictures("message0/massageText"), 0);
+    EXPECT_EQ(pictures("message1/massageText"), 1);
 
     sara.drag({30, 200}, {30, 700}, 2s);
     world.advance(2s);
@@ -456,7 +466,10 @@ TEST_F(ChatJourney, HostileEnvelopesShowAsPlainTextOrNotAtAll)
     sara.waitForText(QString::fromStdString(markup));
     sara.shot("chat-hostile");
     EXPECT_EQ(rowCount(sara), 4);
-    EXPECT_FALSE(sara.find("message0/massageText")->property("text").toString().contains("<b>"));
+    QQuickItem *text = sara.find("message0/massageText");
+    EXPECT_FALSE(text->property("text").toString().contains("<b>"));
+    // The laughing face is the one picture; the tag for another stays text.
+    EXPECT_EQ(text->findChild<ui::EmojiPlaces *>()->count(), 1);
     EXPECT_LT(sara.find("message1")->height(), 500);
     EXPECT_FALSE(sara.sees("emojiBurst"));
 }

@@ -30,8 +30,8 @@ Item {
     function settle() {
         pooled = true
         showMessage.stop()
-        body.scale = 1
-        body.opacity = 1
+        content.scale = 1
+        content.opacity = 1
         face.settle()
     }
 
@@ -59,8 +59,8 @@ Item {
         x: root.look.own ? face.x + face.width + 8 : face.x - width - 8
         y: 5
         width: 2 * root.padding + Math.max(name.width + badge.width + time.width + 20, quote.active ? 170 : 0,
-                                           root.isSticker ? body.width : body.contentWidth)
-        height: body.y + body.height + 8
+                                           root.isSticker ? content.width : body.contentWidth)
+        height: content.y + content.height + 8
         text: root.look.text
         enabled: !root.isSticker
         pressedScale: 0.98
@@ -122,22 +122,30 @@ Item {
             sourceComponent: Quote { name: root.look.quotedName; message: root.look.quotedText }
         }
 
-        Label {
-            id: body
+        // A sticker stands where the text would. Only the sticker has a height of its own: the text's
+        // follows its wrapped lines, which a binding of its own would read back while they are laid out.
+        Item {
+            id: content
 
-            objectName: "massageText"
             anchors.left: parent.left
             anchors.leftMargin: root.padding
             y: quote.active ? quote.y + quote.height + 4 : 25
             width: root.isSticker ? 104 : root.maxTextWidth
-            height: root.isSticker ? 110 : implicitHeight
-            value: root.look.text
-            size: root.look.fontSize
-            color: root.look.textColor
-            wrapMode: Text.Wrap
-            elide: Text.ElideNone
-            latinDigits: true
+            height: root.isSticker ? 110 : body.height
             transformOrigin: Item.Right
+
+            Label {
+                id: body
+
+                objectName: "massageText"
+                width: parent.width
+                value: root.look.text
+                size: root.look.fontSize
+                color: root.look.textColor
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+                latinDigits: true
+            }
 
             Loader {
                 y: 8
@@ -151,7 +159,7 @@ Item {
         id: showMessage
 
         NumberAnimation {
-            target: body
+            target: content
             property: "scale"
             from: 0.1
             to: 1
@@ -159,7 +167,7 @@ Item {
             easing.type: Easing.OutBack
         }
         NumberAnimation {
-            target: body
+            target: content
             property: "opacity"
             from: 0
             to: 1

@@ -41,12 +41,13 @@ void MessageBoard::ClearBoard()
     reset();
 }
 
-// Building a screenful of rows at once would take longer than a frame.
+// Building a screenful of rows at once would take longer than a frame. So would the first row in the frame
+// that has just opened the room, where the history mostly arrives.
 platform::Task<> MessageBoard::reveal()
 {
     while (!m_backlog.isEmpty() && rowCount() < screenful) {
-        moveFromBacklog(1);
         co_await m_revealing.delay(frame);
+        moveFromBacklog(1);
     }
     moveFromBacklog(m_backlog.size());
 }

@@ -39,8 +39,5 @@ Text {
     // Rich text is never elided.
     clip: markup !== "" && contentWidth > width + 1
 
-    Loader {
-        active: root.markup.includes("<img")
-        sourceComponent: InlineEmoji { label: root }
-    }
+    EmojiPlaces {}
 }

@@ -5,38 +5,52 @@
 
 namespace ui {
 
-/// Finds where the emoji of a rich Text belong. Qt leaves the right gaps for pictures in text of mixed
-/// direction but draws them elsewhere, so the label leaves the gaps blank and fills them itself.
+/// Draws the emoji of the rich Text that it is a child of. Qt leaves the right gaps for pictures in text of
+/// mixed direction but draws them elsewhere, so the label leaves the gaps blank and this fills them. It
+/// follows the label and draws by itself, without items or script: labels with emoji come by the dozen in a
+/// busy room.
 class EmojiPlaces : public QQuickItem, public QTextObjectInterface
 {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QTextObjectInterface)
-    Q_PROPERTY(QQuickItem *label MEMBER m_label NOTIFY labelChanged)
-    /// Each has `area` and `source`.
-    Q_PROPERTY(QVariantList places MEMBER m_places NOTIFY placesChanged)
 
 public:
-    using QQuickItem::QQuickItem;
+    explicit EmojiPlaces(QQuickItem *parent = nullptr);
 
-    Q_INVOKABLE void refresh() { polish(); }
+    /// How many pictures it draws.
+    int count() const { return int(m_places.size()); }
 
     QSizeF intrinsicSize(QTextDocument *, int, const QTextFormat &format) override;
     void drawObject(QPainter *, const QRectF &area, QTextDocument *, int, const QTextFormat &format) override;
 
-signals:
-    void labelChanged();
-    void placesChanged();
-
 protected:
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
     void updatePolish() override;
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
+
+private slots:
+    void relayout() { polish(); }
 
 private:
-    QPointF originOf(const QSizeF &document) const;
+    struct Place {
+        QRectF area;
+        QString sprite;
+        int pixels = 0; ///< The height the picture is decoded at.
+        bool operator==(const Place &) const = default;
+    };
 
-    QQuickItem *m_label = nullptr;
+    QPointF originOf(const QSizeF &document) const;
+    void follow(QQuickItem *label);
+    void track();
+    bool showsPictures() const;
+
+    QPointer<QQuickItem> m_label;
+    bool m_tracking = false;
+    QPointer<QObject> m_textures;
     QPointF m_origin;
-    QVariantList m_places;
+    double m_pixelRatio = 1;
+    QList<Place> m_places;
 };
 
 } // namespace ui
