@@ -38,3 +38,8 @@ install(DIRECTORY ${share}/sounds DESTINATION ${installed})
 install(FILES ${PROJECT_SOURCE_DIR}/content/velqora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/content/drawings/icon.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME velqora.svg)
+
+# The fonts' and pictures' licences ask that their notices travel with every copy.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/credits.md ${npm}/vazirmatn/OFL.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velqora)
+install(FILES /usr/share/doc/fonts-material-design-icons-iconfont/copyright
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velqora RENAME material-design-icons-copyright)

@@ -22,7 +22,6 @@ velqora_setting(VELQORA_PICTURE_HOSTS "")
 velqora_setting(VELQORA_WEB_GAMES_URL "")
 
 velqora_setting(VELQORA_PACKAGE_ID "app.velqora.game")
-velqora_setting(VELQORA_SUPPORT_MAIL "support@velqora.example")
 velqora_setting(VELQORA_TELEGRAM_URL "https://velqora.example/telegram")
 velqora_setting(VELQORA_BAZAAR_URL "https://velqora.example/bazaar")
 velqora_setting(VELQORA_MYKET_URL "https://velqora.example/myket")

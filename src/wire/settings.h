@@ -28,7 +28,6 @@ struct Settings {
     std::string webGamesUrl = textSetting("VELQORA_WEB_GAMES_URL");
 
     std::string packageId = textSetting("VELQORA_PACKAGE_ID");
-    std::string supportMail = textSetting("VELQORA_SUPPORT_MAIL");
     std::string telegramUrl = textSetting("VELQORA_TELEGRAM_URL");
     std::string bazaarUrl = textSetting("VELQORA_BAZAAR_URL");
     std::string myketUrl = textSetting("VELQORA_MYKET_URL");

@@ -178,6 +178,7 @@ TEST_F(ClanJourney, AVisitorComesFromACardAndMayOnlyLook)
     reza.shot("card-clans");
     reza.tap("clan0/shareButton");
     reza.waitForText("a1b2c3: کد ورود");
+    reza.shot("clan-share");
     reza.press(Qt::Key_Escape);
     reza.tap("clan0");
     reza.waitFor("Btn_joinroom");

@@ -17,8 +17,6 @@
 #include "platform/stage/stage.h"
 #include "tournaments/boarddates.h"
 
-#include <QDebug>
-
 using namespace std::chrono;
 
 namespace tournaments::axe {
@@ -114,7 +112,6 @@ platform::Task<> EndlessController::Timers()
     resetSpawner();
     restdata();
     const auto left = floor<days>(*now) + 24h - 1s - *now;
-    qDebug().noquote() << "Seconds left:" << duration<double>(left).count();
     m_countdown.start(duration_cast<std::chrono::seconds>(left));
     m_frames.start();
 }
