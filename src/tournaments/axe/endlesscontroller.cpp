@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "platform/stage/stage.h"
 #include "tournaments/boarddates.h"
+#include "tournaments/log.h"
 
 using namespace std::chrono;
 
@@ -112,6 +113,7 @@ platform::Task<> EndlessController::Timers()
     resetSpawner();
     restdata();
     const auto left = floor<days>(*now) + 24h - 1s - *now;
+    qCDebug(tournamentsLog, "Seconds left: %g", duration<double>(left).count());
     m_countdown.start(duration_cast<std::chrono::seconds>(left));
     m_frames.start();
 }

@@ -14,6 +14,7 @@
 #include "platform/stage/stage.h"
 #include "tournaments/boarddates.h"
 #include "tournaments/level/levelpanel.h"
+#include "tournaments/log.h"
 #include "tournaments/screenids.h"
 #include "tournaments/tournamenttable.h"
 
@@ -125,7 +126,9 @@ void TornomentManager::beginDay(wire::Time now)
     m_isReady = true;
     setUpPath();
     m_inventory.Getinventory();
-    m_countdown.start(midnight + 24h - 1s - now);
+    const auto left = midnight + 24h - 1s - now;
+    qCDebug(tournamentsLog, "Seconds left: %g", duration<double>(left).count());
+    m_countdown.start(left);
 }
 
 void TornomentManager::endDay()
