@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/stage/screen.h"
+#include "profile/photo/photostep.h"
 
 namespace platform {
 class Gallery;
@@ -8,8 +8,9 @@ class Gallery;
 
 namespace profile {
 
-/// The game's own picker over the device's pictures. It answers with a file path, or nothing.
-class GalleryStep : public platform::Screen
+/// The game's own picker over the device's pictures. It answers with the chosen picture, loaded and fitted,
+/// or with nothing.
+class GalleryStep : public PhotoStep
 {
     Q_OBJECT
     QML_CONTROLLER
@@ -19,23 +20,19 @@ class GalleryStep : public platform::Screen
 public:
     GalleryStep(platform::Stage &stage, const platform::Gallery &gallery);
 
-    /// Yields an empty path when the player backs out.
-    platform::Task<QString> ask();
+    /// Yields a null image when the player backs out or the file can't be read.
+    platform::Task<QImage> ask();
 
     Q_INVOKABLE void choose(const QUrl &picture);
-    Q_INVOKABLE void cancel() { answer({}); }
 
 signals:
     void picturesChanged();
 
 private:
-    bool onBack() override;
     void onHidden() override;
-    void answer(const QString &path);
 
     const platform::Gallery &m_gallery;
     QList<QUrl> m_pictures;
-    platform::Promise<QString> m_path;
 };
 
 } // namespace profile

@@ -98,8 +98,8 @@ bool PhotoEditor::checkCoins()
 
 platform::Task<> PhotoEditor::choosePicture()
 {
-    const QString path = co_await m_visit(m_gallery.ask());
-    cropAndUpload(path.isEmpty() ? QImage() : loadPhoto(path));
+    const QImage photo = co_await m_visit(m_gallery.ask());
+    cropAndUpload(photo);
 }
 
 platform::Task<> PhotoEditor::takePicture()
