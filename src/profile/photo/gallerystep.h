@@ -10,7 +10,7 @@ namespace profile {
 
 /// The game's own picker over the device's pictures. It answers with the chosen picture, loaded and fitted,
 /// or with nothing.
-class GalleryStep : public PhotoStep
+class GalleryStep : public profile::PhotoStep
 {
     Q_OBJECT
     QML_CONTROLLER
