@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 namespace bench {
 
@@ -23,6 +24,9 @@ TEST(Screens, OpenQuicklyAndLeaveNothingBehind)
     // The web view is a browser of its own, and is measured by what it loads.
     ids.removeAll(menu::screens::webGames);
 
+    bool drawn = false;
+    QObject::connect(&player.window(), &QQuickWindow::frameSwapped, [&] { drawn = true; });
+
     std::map<QString, double> openings;
     std::vector<double> memory;
     for (int round = 1; round <= 20; ++round) {
@@ -32,6 +36,14 @@ TEST(Screens, OpenQuicklyAndLeaveNothingBehind)
             const double opening = millisecondsOf([&] { stage.show(id); });
             openings[id] = std::max(openings[id], opening);
             world.advance(100ms);
+            // Drawn at least once while open, as a player sees it. Fake time runs ahead of the render loop, which
+            // would otherwise draw only the screens that a frame happens to catch, and the rounds would measure
+            // pictures uploaded late rather than memory kept.
+            drawn = false;
+            QElapsedTimer waited;
+            waited.start();
+            while (!drawn && waited.elapsed() < 2000)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
             stage.hide(id);
         }
         world.advance(1s);
@@ -51,6 +63,7 @@ TEST(Screens, OpenQuicklyAndLeaveNothingBehind)
     std::printf(")\n");
     report("Memory growth from the 2nd to the 20th round of every screen",
            100 * (memory.back() - memory[1]) / memory[1], 5, "%");
+    std::printf("(rounds 2, 10 and 20: %.1f, %.1f and %.1f MB)\n", memory[1], memory[9], memory[19]);
 }
 
 TEST(Screens, TheAxeGameKeepsUpWhenItIsBusiest)
