@@ -252,6 +252,22 @@ TEST_F(PrizesJourney, APrizeIsOrderedForTheServersPriceAndFollowed)
     sara.shot("plus-shop-help");
 }
 
+TEST_F(PrizesJourney, OrdersThatCouldNotBeReadOfferARetryRatherThanNone)
+{
+    FaultProxy &proxy = world.proxy();
+    Player &sara = addPlayer();
+    sara.tap("plusPill");
+    sara.waitFor("prize1");
+    proxy.set(FaultProxy::Mode::Rubbish, FaultProxy::answer(500, R"({"message":"error"})"));
+    sara.tap("ordersButton");
+    sara.waitFor("PanelPurchase/retryButton");
+    EXPECT_FALSE(sara.seesText("هنوز سفارشی ثبت نکردی"));
+
+    proxy.set(FaultProxy::Mode::Pass);
+    sara.tap("PanelPurchase/retryButton");
+    sara.waitForText("هنوز سفارشی ثبت نکردی");
+}
+
 TEST_F(PrizesJourney, WithoutAVerifiedNumberAPrizeAsksForIt)
 {
     Player &sara = addPlayer();

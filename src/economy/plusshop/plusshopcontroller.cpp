@@ -55,6 +55,7 @@ PlusShopController::PlusShopController(core::Services &services, menu::MenuCanva
       m_listing(services.scheduler)
 {
     connect(&m_items, &RowModel::retryRequested, this, [this] { GetListPlus(); });
+    connect(&m_orders, &RowModel::retryRequested, this, [this] { DataPurchase(); });
 }
 
 void PlusShopController::onShown()
@@ -167,8 +168,9 @@ platform::Task<> PlusShopController::DataPurchase()
     const auto busy = m_services.busy.hold();
     const core::Reply reply = co_await m_visit(m_services.api.Get(
         core::Request("api/CashOrder/CashOrderUser/GetByProfile/" + QString::number(m_profile.profileId))));
-    // A failure reads as no orders, as an empty list does.
-    m_orders.reset(reply ? reply.as<QList<OrderRow>>() : QList<OrderRow>());
+    if (!reply)
+        co_return m_orders.setStatus(RowModel::Failed);
+    m_orders.reset(reply.as<QList<OrderRow>>());
     m_orders.setStatus(RowModel::Ready);
 }
 
