@@ -36,9 +36,9 @@ TEST(Screens, OpenQuicklyAndLeaveNothingBehind)
             const double opening = millisecondsOf([&] { stage.show(id); });
             openings[id] = std::max(openings[id], opening);
             world.advance(100ms);
-            // Drawn at least once while open, as a player sees it. Fake time runs ahead of the render loop, which
-            // would otherwise draw only the screens that a frame happens to catch, and the rounds would measure
-            // pictures uploaded late rather than memory kept.
+            // Drawn at least once while open, as a player sees it. Fake time runs ahead of the render loop,
+            // which would otherwise draw only the screens that a frame happens to catch, and the rounds would
+            // measure pictures uploaded late rather than memory kept.
             drawn = false;
             QElapsedTimer waited;
             waited.start();

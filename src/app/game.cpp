@@ -40,8 +40,9 @@ platform::Task<> nothingToWaitFor()
 void Game::prepareProcess()
 {
 #ifdef __GLIBC__
-    // glibc gives each thread that allocates an arena of its own. The software rasteriser's threads leave theirs
-    // fragmented as screens come and go, and the process then grows without holding more; two arenas keep it flat.
+    // glibc gives each thread that allocates an arena of its own. The software rasteriser's threads leave
+    // theirs fragmented as screens come and go, and the process then grows without holding more; two arenas
+    // keep it flat.
     mallopt(M_ARENA_MAX, 2);
 #endif
     // The web view needs this, although it is loaded only when a web game opens.
