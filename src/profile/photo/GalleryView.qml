@@ -49,12 +49,11 @@ Page {
                 onClicked: root.controller.choose(modelData)
 
                 Card {
+                    id: frame
+
                     anchors.fill: parent
                     anchors.margins: 5
-                    radius: Theme.radius
                     color: Theme.well
-                    border.color: cell.pressed ? Theme.gold.top : Theme.outline
-                    border.width: 2
 
                     Spinner { anchors.centerIn: parent; size: 34; visible: thumbnail.status === Image.Loading }
 
@@ -79,6 +78,23 @@ Page {
                         asynchronous: true
                         autoTransform: true
                         cache: false
+                    }
+
+                    // Rounds the photo's corners without a mask: a band of the card's colour covers them.
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: frame.radius
+                        color: "transparent"
+                        border.width: thumbnail.anchors.margins
+                        border.color: frame.color
+                    }
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: frame.radius
+                        color: "transparent"
+                        border.width: 2
+                        border.color: cell.pressed ? Theme.gold.top : Theme.outline
                     }
                 }
             }
