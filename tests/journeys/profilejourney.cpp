@@ -216,6 +216,7 @@ TEST_F(ProfileJourney, CropsUploadsAndRemovesAPhoto)
     sara.press(Qt::Key_Escape);
     sara.waitForToast("تصویر بارگذاری نشد!");
     sara.waitUntilGone("camera");
+    sara.waitUntilGone("toastText");
 
     sara.tap("galleryButton");
     sara.waitFor("gallery/noPictures");

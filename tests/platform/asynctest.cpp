@@ -1,7 +1,13 @@
+#include "platform/async/background.h"
 #include "platform/net/lrucache.h"
 #include "platform/stage/stage.h"
 
 #include <gmock/gmock.h>
+
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <thread>
 
 namespace platform {
 
@@ -43,6 +49,34 @@ TEST(Scope, CancellingEitherEndDropsTheWaiterAndFreesItsLocals)
         EXPECT_EQ(result, cancelled ? 0 : 7);
         EXPECT_FALSE(task.isPending());
         EXPECT_EQ(local.use_count(), 1);
+    }
+}
+
+TEST(InBackground, WorksOnAnotherThreadAndAnswersOnTheMainOneUnlessDropped)
+{
+    for (const bool cancelled : {false, true}) {
+        Scheduler scheduler(Scheduler::Pace::Manual);
+        Scope scope(scheduler);
+        std::atomic<bool> done = false;
+        std::thread::id worker;
+        int result = 0;
+        const Task<> task = store(scope, inBackground([&] {
+                                      worker = std::this_thread::get_id();
+                                      done = true;
+                                      return 7;
+                                  }),
+                                  result);
+        if (cancelled)
+            scope.cancel();
+        QElapsedTimer waited;
+        waited.start();
+        while ((!done || task.isPending()) && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        QCoreApplication::processEvents();
+
+        EXPECT_NE(worker, std::this_thread::get_id());
+        EXPECT_EQ(result, cancelled ? 0 : 7);
+        EXPECT_FALSE(task.isPending());
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -61,10 +62,16 @@ QStringList Gallery::pictures(int limit) const
     for (const QString &folder : m_folders)
         collect(folder, 0, visited, found);
 
-    std::ranges::stable_sort(found, std::greater{}, &QFileInfo::lastModified);
+    // Read each time once: comparing the local times themselves converts them on every comparison.
+    std::vector<std::pair<qint64, const QFileInfo *>> byAge;
+    byAge.reserve(found.size());
+    for (const QFileInfo &file : found)
+        byAge.emplace_back(file.lastModified().toMSecsSinceEpoch(), &file);
+    std::ranges::stable_sort(byAge, std::greater{}, &std::pair<qint64, const QFileInfo *>::first);
+
     QStringList paths;
-    for (const QFileInfo &file : found) {
-        const QString path = file.canonicalFilePath();
+    for (const auto &[time, file] : byAge) {
+        const QString path = file->canonicalFilePath();
         if (!path.isEmpty() && !paths.contains(path))
             paths << path;
         if (paths.size() == limit)

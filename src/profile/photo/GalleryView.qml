@@ -100,12 +100,18 @@ Page {
             }
         }
 
+        Spinner {
+            parent: grid
+            anchors.centerIn: parent
+            visible: root.controller.scanning
+        }
+
         Notice {
             objectName: "noPictures"
             parent: grid
             anchors.centerIn: parent
             width: parent.width - 48
-            visible: grid.count === 0
+            visible: grid.count === 0 && !root.controller.scanning
             picture: "🏞️"
             text: "توی پوشه‌ی عکس‌ها و دانلودهات عکسی پیدا نکردیم. یه عکس اونجا بذار، یا با دوربین یکی بگیر!"
         }

@@ -1,5 +1,6 @@
 #include "profile/photo/gallerystep.h"
 
+#include "platform/async/background.h"
 #include "platform/device/gallery.h"
 #include "profile/photo/photofile.h"
 #include "profile/screenids.h"
@@ -11,14 +12,25 @@ GalleryStep::GalleryStep(platform::Stage &stage, const platform::Gallery &galler
 {
 }
 
-platform::Task<QImage> GalleryStep::ask()
+void GalleryStep::onShown()
+{
+    scan();
+}
+
+platform::Task<> GalleryStep::scan()
 {
     m_pictures.clear();
-    // Read afresh each time, for the picture saved a moment ago.
-    for (const QString &path : m_gallery.pictures())
-        m_pictures << QUrl::fromLocalFile(path);
+    m_scanning = true;
     emit picturesChanged();
-    return PhotoStep::ask();
+    // Read afresh each time, for the picture saved a moment ago, and off the main thread: a folder of
+    // thousands takes longer than a frame.
+    // Named, because GCC 12 destroys the captures of a lambda made within co_await's operand twice.
+    const auto reading = platform::inBackground([gallery = m_gallery] { return gallery.pictures(); });
+    const QStringList paths = co_await m_visit(reading);
+    for (const QString &path : paths)
+        m_pictures << QUrl::fromLocalFile(path);
+    m_scanning = false;
+    emit picturesChanged();
 }
 
 void GalleryStep::choose(const QUrl &picture)
@@ -30,6 +42,7 @@ void GalleryStep::onHidden()
 {
     // The thumbnails are many; they need not wait for the next visit.
     m_pictures.clear();
+    m_scanning = false;
     emit picturesChanged();
 }
 

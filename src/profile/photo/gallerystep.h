@@ -16,12 +16,11 @@ class GalleryStep : public profile::PhotoStep
     QML_CONTROLLER
     /// File addresses, newest first.
     Q_PROPERTY(QList<QUrl> pictures MEMBER m_pictures NOTIFY picturesChanged)
+    /// While the folders are read.
+    Q_PROPERTY(bool scanning MEMBER m_scanning NOTIFY picturesChanged)
 
 public:
     GalleryStep(platform::Stage &stage, const platform::Gallery &gallery);
-
-    /// Yields a null image when the player backs out or the file can't be read.
-    platform::Task<QImage> ask();
 
     Q_INVOKABLE void choose(const QUrl &picture);
 
@@ -29,10 +28,13 @@ signals:
     void picturesChanged();
 
 private:
+    void onShown() override;
     void onHidden() override;
+    platform::Task<> scan();
 
     const platform::Gallery &m_gallery;
     QList<QUrl> m_pictures;
+    bool m_scanning = false;
 };
 
 } // namespace profile
