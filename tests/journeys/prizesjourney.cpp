@@ -1,4 +1,5 @@
 #include "core/clock/serverclock.h"
+#include "core/notices/messages.h"
 #include "economy/products/granttable.h"
 #include "economy/wheel/wheelprizes.h"
 #include "menu/menucanvastransition.h"
@@ -318,6 +319,17 @@ TEST_F(PrizesJourney, ACompetitionThatCouldNotBeReadIsReadAgainOnRetry)
     sara.tap("retryButton");
     sara.waitFor("state3");
     EXPECT_EQ(sara.text("time_day"), "29");
+}
+
+TEST_F(PrizesJourney, AWinnersReadThatTheServerRefusedIsAnErrorNotAnEmptyDraw)
+{
+    FaultProxy &proxy = world.proxy();
+    Player &sara = addPlayer();
+    sara.tap("cashButton");
+    sara.waitFor("state3");
+    proxy.set(FaultProxy::Mode::Rubbish, FaultProxy::answer(200, R"({"errorCode":"errorserver"})"));
+    sara.tap("winnersButton");
+    sara.waitForToast(core::messages::serverError);
 }
 
 TEST_F(PrizesJourney, CoinsBecomeMessagesOncePerOpening)

@@ -208,6 +208,35 @@ TEST_F(SocialJourney, RequestsAreRefusedWithdrawnAndLockedAndFriendshipsEnded)
     amir.waitForToast("درخواست دوستی ارسال شد");
 }
 
+TEST_F(SocialJourney, FriendsThatCouldNotBeReadAreNotCountedAsNone)
+{
+    Player &sara = world.addPlayer("سارا", filledIn);
+    relate(addStranger("نگار"), sara.id(), true);
+    world.server.stop();
+    openFriends(sara, 0);
+    sara.reach("freindsContent/retryButton");
+    EXPECT_EQ(sara.text("Countfreinds"), "؟");
+    sara.shot("friends-failed");
+
+    world.server.start();
+    sara.tap("freindsContent/retryButton");
+    sara.waitFor("player0");
+    EXPECT_EQ(sara.text("Countfreinds"), "1");
+}
+
+TEST_F(SocialJourney, ARefusedReadOfTheRequestLockIsAnErrorNotALock)
+{
+    FaultProxy &proxy = world.proxy();
+    Player &sara = world.addPlayer("سارا", filledIn);
+    Player &amir = world.addPlayer("امیر", filledIn);
+    openCard(amir, {.ProfileId = sara.id()});
+    world.advance(1s);
+    proxy.set(FaultProxy::Mode::Rubbish, FaultProxy::answer(200, R"({"errorCode":"errorserver"})"));
+    amir.tap("BtnSend");
+    amir.waitForToast(core::messages::serverError);
+    EXPECT_FALSE(amir.seesText("غیرفعال کرده"));
+}
+
 TEST_F(SocialJourney, EveryFilterFilters)
 {
     Player &sara = world.addPlayer("سارا", filledIn);

@@ -338,6 +338,17 @@ TEST_F(TournamentJourney, TheBoardsShowPodiumRowsAndOwnRank)
     sara.waitFor("RequestFrensCanvas");
 }
 
+TEST_F(TournamentJourney, ABoardOpenedBeforeTheServersTimeIsKnownAsksTheHubForIt)
+{
+    Player &sara = addPlayer();
+    addRivals();
+    sara.services().clock.NowTime.clear();
+    sara.tap("boardsTab");
+    sara.tap("board7");
+    sara.waitFor("rank1");
+    EXPECT_FALSE(sara.sees("retryButton"));
+}
+
 TEST_F(TournamentJourney, OpeningABoardGetsYesterdaysWinnerPaid)
 {
     Player &sara = addPlayer();

@@ -10,6 +10,7 @@
 #include "core/rest/extrainfo.h"
 #include "core/state/gamedata.h"
 #include "menu/menucanvastransition.h"
+#include "wire/errorcodes.h"
 
 using namespace std::chrono_literals;
 using platform::RowModel;
@@ -171,9 +172,10 @@ platform::Task<> CashController::Datawinner()
     const auto busy = m_services.busy.hold();
     const core::Reply reply =
         co_await m_visit(m_services.api.Post(core::readExtraInfo(core::globalProfileId, "winner")));
-    if (!reply)
-        co_return m_services.toast.serverError();
     const auto entry = core::entryOf<WinnerEntry>(reply);
+    // Only a missing entry means that there has been no draw; any other refusal is the server's fault.
+    if (!reply || (!entry && !reply.hasCode(wire::code::itemNotFound)))
+        co_return m_services.toast.serverError();
     if (!entry || entry->show != 1)
         co_return m_services.toast.negative("هنوز قرعه کشی انجام نشده است", 3s);
     m_winners.reset(entry->winners);

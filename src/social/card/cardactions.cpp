@@ -51,8 +51,13 @@ platform::Task<bool> CardActions::RequsetFreinds(core::FreindRequest player)
     const auto busy = m_services.busy.hold();
     const Reply lock =
         co_await m_life(m_services.api.Post(core::readExtraInfo(player.ProfileId, requestLockTitle)));
-    if (lock) {
+    // An entry that exists is the lock; a refusal says nothing about it.
+    if (lock.ok()) {
         m_services.toast.negative("کاربر درخواست دوستی رو غیرفعال کرده");
+        co_return false;
+    }
+    if (lock) {
+        m_services.toast.serverError();
         co_return false;
     }
 

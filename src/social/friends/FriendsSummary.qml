@@ -7,6 +7,8 @@ Rectangle {
     id: root
 
     property int count
+    /// False while the list could not be read, when the count would say nothing.
+    property bool known: true
     property bool locked
 
     signal lockClicked
@@ -25,7 +27,7 @@ Rectangle {
         spacing: 8
 
         Picture { name: "🤝"; size: 52 }
-        Title { objectName: "Countfreinds"; value: root.count; size: 32 }
+        Title { objectName: "Countfreinds"; value: root.known ? root.count : "؟"; size: 32 }
         Title { Layout.fillWidth: true; value: "دوست"; size: 20 }
 
         ColumnLayout {

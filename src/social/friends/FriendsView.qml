@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Velqora.Core
+import Velqora.Platform
 import Velqora.Social
 import Velqora.Ui
 
@@ -38,6 +39,7 @@ Page {
             Layout.fillWidth: true
             visible: friends.visible
             count: root.controller.friends.loadedCount
+            known: friends.status !== RowModel.Failed
             locked: root.controller.locked
             onLockClicked: root.controller.lockRequest()
         }

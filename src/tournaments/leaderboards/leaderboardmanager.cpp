@@ -3,6 +3,7 @@
 #include "core/clock/serverclock.h"
 #include "core/notices/busyoverlay.h"
 #include "core/ports/adverts.h"
+#include "core/ports/chathub.h"
 #include "core/rest/apimanager.h"
 #include "core/state/gamedata.h"
 #include "tournaments/boarddates.h"
@@ -83,10 +84,20 @@ platform::Task<> Leaderboardmanager::load()
 {
     m_loading.cancel();
     display({});
-    const auto date = boardDate();
-    m_rows.setStatus(date ? RowModel::Loading : RowModel::Failed);
-    if (!date)
+    m_rows.setStatus(RowModel::Loading);
+    auto date = boardDate();
+    // Every board waits for the server's time: ask the hub for it, or have it connect again for the retry.
+    if (!date && m_ports.chatHub->isSocketOpened()) {
+        const bool told = co_await m_loading(m_ports.chatHub->GetServerTime());
+        if (told)
+            date = boardDate();
+    }
+    if (!date) {
+        m_rows.setStatus(RowModel::Failed);
+        if (!m_ports.chatHub->isSocketOpened())
+            m_ports.chatHub->Initial();
         co_return;
+    }
 
     m_query.date = *date;
     const auto busy = m_services.busy.hold();
