@@ -18,11 +18,16 @@ Task<std::invoke_result_t<Work>> inBackground(Work work)
     Promise<Result> promise;
     Task<Result> task = promise.task();
     QThreadPool::globalInstance()->start([work = std::move(work), promise = std::move(promise)]() mutable {
+        auto value = work();
         // The promise moves on with the value, so that whoever waits is resumed on the main thread alone.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [promise = std::move(promise), value = work()]() mutable { promise.resolve(std::move(value)); },
-            Qt::QueuedConnection);
+        // When the application has gone, so has whoever waited.
+        if (QCoreApplication *application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                application,
+                [promise = std::move(promise), value = std::move(value)]() mutable {
+                    promise.resolve(std::move(value));
+                },
+                Qt::QueuedConnection);
     });
     return task;
 }
