@@ -63,6 +63,18 @@ protected:
         return {player.profile().coin, player.profile().CountMassage, player.services().server.Plus};
     }
 
+    /// A player on the screen behind `door`, once it shows `shown`, from which on the server answers
+    /// `answer`.
+    Player &openThenBreakTheServer(const char *door, const char *shown, const QByteArray &answer)
+    {
+        FaultProxy &proxy = world.proxy();
+        Player &player = addPlayer();
+        player.tap(door);
+        player.waitFor(shown);
+        proxy.set(FaultProxy::Mode::Rubbish, answer);
+        return player;
+    }
+
     /// Takes every reward that the popup offers now.
     void collectAll(Player &player)
     {
@@ -255,16 +267,13 @@ TEST_F(PrizesJourney, APrizeIsOrderedForTheServersPriceAndFollowed)
 
 TEST_F(PrizesJourney, OrdersThatCouldNotBeReadOfferARetryRatherThanNone)
 {
-    FaultProxy &proxy = world.proxy();
-    Player &sara = addPlayer();
-    sara.tap("plusPill");
-    sara.waitFor("prize1");
-    proxy.set(FaultProxy::Mode::Rubbish, FaultProxy::answer(500, R"({"message":"error"})"));
+    Player &sara =
+        openThenBreakTheServer("plusPill", "prize1", FaultProxy::answer(500, R"({"message":"error"})"));
     sara.tap("ordersButton");
     sara.waitFor("PanelPurchase/retryButton");
     EXPECT_FALSE(sara.seesText("هنوز سفارشی ثبت نکردی"));
 
-    proxy.set(FaultProxy::Mode::Pass);
+    world.proxy().set(FaultProxy::Mode::Pass);
     sara.tap("PanelPurchase/retryButton");
     sara.waitForText("هنوز سفارشی ثبت نکردی");
 }
@@ -323,11 +332,8 @@ TEST_F(PrizesJourney, ACompetitionThatCouldNotBeReadIsReadAgainOnRetry)
 
 TEST_F(PrizesJourney, AWinnersReadThatTheServerRefusedIsAnErrorNotAnEmptyDraw)
 {
-    FaultProxy &proxy = world.proxy();
-    Player &sara = addPlayer();
-    sara.tap("cashButton");
-    sara.waitFor("state3");
-    proxy.set(FaultProxy::Mode::Rubbish, FaultProxy::answer(200, R"({"errorCode":"errorserver"})"));
+    Player &sara = openThenBreakTheServer("cashButton", "state3",
+                                          FaultProxy::answer(200, R"({"errorCode":"errorserver"})"));
     sara.tap("winnersButton");
     sara.waitForToast(core::messages::serverError);
 }
