@@ -211,6 +211,30 @@ TEST_F(ChatJourney, ARefusedTextIsKeptAndCostsNothing)
     sara.waitFor(menu::screens::offers);
 }
 
+TEST_F(ChatJourney, TheFilterReadsWhatTheBoardsWillShow)
+{
+    Player &sara = addPlayer("سارا");
+    Player &amir = addPlayer("امیر");
+    enterPublic(amir, 4);
+    enterPublic(sara, 4);
+    const int before = rowCount(amir);
+    // What is typed, and what every board then shows.
+    const QList<std::pair<QString, QString>> cases{
+        {"سلام قحبه", "سلام ****"},
+        {R"(سلام \u0642\u062d\u0628\u0647)", "سلام ****"},
+        {R"(\\u0642\\u062d\\u0628\\u0647)", R"(\u0642\u062d\u0628\u0647)"},
+        {R"(<\u0073ize=90>بزرگ)", "<=90>بزرگ"},
+    };
+    for (int sent = 1; const auto &[typed, shown] : cases) {
+        say(sara, typed);
+        world.waitFor([&] { return rowCount(amir) == before + sent; }, "the message");
+        EXPECT_EQ(amir.text("message0/massageText"), shown) << typed.toStdString();
+        EXPECT_EQ(sara.text("message0/massageText"), shown) << typed.toStdString();
+        world.advance(6s);
+        ++sent;
+    }
+}
+
 TEST_F(ChatJourney, TheVipRoomIsFreeButItsExtrasAreNot)
 {
     Player &sara = addPlayer("سارا");

@@ -2,6 +2,7 @@
 
 #include "core/text/normalize.h"
 #include "platform/content.h"
+#include "ui/text/emojiresolver.h"
 
 #include <queue>
 
@@ -35,9 +36,12 @@ QString ChatFilter::cleanName(const QString &typed) const
 
 QString ChatFilter::cleanMessage(const QString &typed) const
 {
+    // Boards resolve escapes before they show a message, so the filter reads it resolved, and what is sent
+    // resolves to exactly what the filter read.
+    const QString shown = ui::EmojiResolver::SafeUnescape(typed);
     // Other clients would read tags with these names as markup.
-    const QString plain = typed.toLower().remove("size").remove("color").remove("voffset");
-    return Filter(Normalize(RemoveInvalidUnicode(plain)));
+    const QString plain = shown.toLower().remove("size").remove("color").remove("voffset");
+    return ui::EmojiResolver::Escape(Filter(Normalize(RemoveInvalidUnicode(plain))));
 }
 
 void ChatFilter::BuildTrie(const QStringList &words)

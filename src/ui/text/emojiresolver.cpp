@@ -88,6 +88,11 @@ QString SafeUnescape(const QString &text)
     return resolved;
 }
 
+QString Escape(const QString &text)
+{
+    return QString(text).replace('\\', "\\\\");
+}
+
 bool IsLegalUnicode(const QString &text)
 {
     return !text.isEmpty() && text.isValidUtf16();

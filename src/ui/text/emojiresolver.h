@@ -16,6 +16,9 @@ QString filePath(const QString &spriteName);
 /// Resolves backslash escapes. A text with a broken one is returned unchanged.
 QString SafeUnescape(const QString &text);
 
+/// The text that SafeUnescape() turns back into this one.
+QString Escape(const QString &text);
+
 /// False for an empty text and for one with half a surrogate pair.
 bool IsLegalUnicode(const QString &text);
 
