@@ -2,6 +2,7 @@
 #include "platform/content.h"
 #include "platform/device/gallery.h"
 #include "platform/device/lifecycle.h"
+#include "platform/device/sessionend.h"
 #include "platform/net/http.h"
 
 #include <QCommandLineParser>
@@ -53,13 +54,24 @@ int main(int argc, char *argv[])
     if (!lock.tryLock())
         return refuse("This player is in use by another window. Give a second player its own --data-dir.");
 
-    const QGuiApplication application(argc, argv);
-    QGuiApplication::setDesktopFileName("velqora");
-    QGuiApplication::setWindowIcon(QIcon(platform::resourcePath("drawings/icon.svg")));
+    int status = EXIT_SUCCESS;
+    {
+        const QGuiApplication application(argc, argv);
+        QGuiApplication::setDesktopFileName("velqora");
+        QGuiApplication::setWindowIcon(QIcon(platform::resourcePath("drawings/icon.svg")));
 
-    app::Game game(options);
-    QObject::connect(
-        &game.services().lifecycle, &platform::Lifecycle::finished, &application,
-        [] { QCoreApplication::exit(); }, Qt::QueuedConnection);
-    return QGuiApplication::exec();
+        app::Game game(options);
+        platform::Lifecycle &lifecycle = game.services().lifecycle;
+        QObject::connect(
+            &lifecycle, &platform::Lifecycle::finished, &application, [] { QCoreApplication::exit(); },
+            Qt::QueuedConnection);
+        // Ending the session is quitting: the game saves and syncs as when its window is closed.
+        const platform::SessionEnd sessionEnd;
+        QObject::connect(&sessionEnd, &platform::SessionEnd::requested, &lifecycle,
+                         &platform::Lifecycle::quit);
+        status = QGuiApplication::exec();
+    }
+    lock.unlock();
+    platform::SessionEnd::finish();
+    return status;
 }

@@ -6,9 +6,12 @@
 
 namespace test {
 
-Process::Process(const QString &program, const QStringList &arguments)
+Process::Process(const QString &program, const QStringList &arguments,
+                 const std::function<void(QProcess &)> &prepare)
 {
     setProcessChannelMode(ForwardedErrorChannel);
+    if (prepare)
+        prepare(*this);
     start(program, arguments);
 }
 

@@ -2,13 +2,17 @@
 
 #include <QProcess>
 
+#include <functional>
+
 namespace test {
 
 /// A program that runs beside a test, and is killed at its end.
 class Process : public QProcess
 {
 public:
-    Process(const QString &program, const QStringList &arguments);
+    /// `prepare` may set the environment or the channels before it starts.
+    Process(const QString &program, const QStringList &arguments,
+            const std::function<void(QProcess &)> &prepare = {});
     ~Process() override;
 
     /// The path of one of our programs, or of a script such as "peers/identity.mjs".
