@@ -130,7 +130,9 @@ void Stage::clear()
 
 void Stage::add(Screen &screen, QString view, Layer layer)
 {
-    Q_ASSERT(!find(screen.id()));
+    // A second screen under one id would silently take the first one's place, in every build.
+    if (find(screen.id()))
+        qFatal("Two screens are named %s", qPrintable(screen.id()));
     m_entries[screen.id()].reset(new Entry{screen, std::move(view), layer, Scope(m_scheduler)});
 }
 

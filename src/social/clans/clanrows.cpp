@@ -28,12 +28,12 @@ constexpr int roomHistory = 100;
 } // namespace
 
 ClanRows::ClanRows(core::Services &services, menu::MenuCanvasTransition &menu, ClanMembers &members,
-                   std::vector<ClanList *> lists)
+                   std::vector<ClanList *> lists, QString shareId)
     : m_services(services),
       m_menu(menu),
       m_members(members),
       m_lists(std::move(lists)),
-      m_share(services, screens::clanShare),
+      m_share(services, std::move(shareId)),
       m_life(services.scheduler)
 {
 }
