@@ -1,3 +1,4 @@
+#include "core/notices/messages.h"
 #include "core/ports/ports.h"
 #include "core/ports/profilecards.h"
 #include "menu/menucanvastransition.h"
@@ -195,6 +196,21 @@ TEST_F(ClanJourney, AClanIsFoundedJoinedAndFedUpALevel)
     world.waitFor([&] { return !sara.sees("member1"); }, "the removed member");
     EXPECT_TRUE(sara.sees(menu::screens::clans));
     EXPECT_FALSE(sara.toasts.contains("از اتاق بازی خارج شدی"));
+}
+
+TEST_F(ClanJourney, AClanThatIsGoneSinceItsListWasReadIsNotEntered)
+{
+    Player &amir = world.addPlayer("امیر");
+    Player &reza = world.addPlayer("رضا");
+    const int clan = foundOwls({&amir, &reza});
+    openClans(reza, 0);
+    reza.waitFor("clan0");
+    world.server.db().run("DELETE FROM clans WHERE id = ?", clan);
+    reza.tap("clan0");
+    reza.waitForToast(core::messages::roomRefused);
+    world.advance(1s);
+    EXPECT_FALSE(reza.sees(menu::screens::chatRoom));
+    EXPECT_TRUE(reza.sees(menu::screens::clans));
 }
 
 TEST_F(ClanJourney, AVisitorComesFromACardAndMayOnlyLook)
