@@ -1,5 +1,6 @@
 #include "platform/stage/stage.h"
 
+#include "platform/stage/backcatcher.h"
 #include "platform/stage/view.h"
 
 #include <QLoggingCategory>
@@ -114,8 +115,15 @@ QStringList Stage::shown(Layer layer) const
 bool Stage::offerBack()
 {
     for (const Layer layer : {Layer::System, Layer::Reward, Layer::Advert, Layer::Dialog, Layer::Screens}) {
-        if (const QStringList ids = shown(layer); !ids.isEmpty())
-            return find(ids.last())->screen.onBack();
+        const QStringList ids = shown(layer);
+        if (ids.isEmpty())
+            continue;
+        Entry &top = *find(ids.last());
+        if (BackCatcher *catcher = top.view ? BackCatcher::topIn(*top.view) : nullptr) {
+            catcher->hint().isEmpty() ? emit catcher->caught() : emit backRefused(catcher->hint());
+            return true;
+        }
+        return top.screen.onBack();
     }
     return false;
 }
