@@ -158,7 +158,8 @@ void MenuCanvasTransition::onBack()
     panels.removeOne(screens::home);
     panels.removeOne(screens::onboarding);
     if (!panels.isEmpty())
-        return m_services.toast.positive("برای بستن صفحه، دکمهی بستن بالا را بزنید.");
+        return m_services.toast.positive(
+            "برای بستن صفحه، دکمه‌ی بستن بالا را بزنید.");
 
     OpenActivityUser(pages::leaveApp);
     m_services.sync.SendRequestOnQuit();

@@ -21,6 +21,8 @@ inline constexpr char cardGifts[] = "panelGift";
 /// The clans of the player whom the card shows.
 inline constexpr char cardClans[] = "panelclan";
 inline constexpr char clanMembers[] = "panelmembers";
+/// Each list of clan rows shares through a sheet of its own.
 inline constexpr char clanShare[] = "clanShare";
+inline constexpr char cardClanShare[] = "cardClanShare";
 
 } // namespace social::screens

@@ -35,6 +35,8 @@ QtObject {
     readonly property int radius: 18
     readonly property int largeRadius: 26
     readonly property int touchTarget: 44
+    // The strip of a banner advert, at the foot of the canvas.
+    readonly property int bannerHeight: 56
 
     readonly property string coin: "🪙"
     readonly property string plus: "💎"

@@ -111,6 +111,9 @@ TEST_F(AxeJourney, ARoundPlayedByTapsStandsOnTheAxeBoard)
         world.advance(1200ms);
     }
     sara.shot("axe-lost");
+    sara.press(Qt::Key_Escape);
+    sara.waitForToast("دکمه‌ی «ثبت امتیاز» را بزنید");
+    EXPECT_TRUE(sara.sees("loosePanel"));
     const int score = sara.text("scoreLoseText/value").toInt();
     EXPECT_GE(score, 3);
     EXPECT_EQ(sara.profile().bestScoreAxeGame, score);

@@ -1,7 +1,9 @@
+#include "core/notices/messages.h"
 #include "core/ports/ports.h"
 #include "core/ports/profilecards.h"
 #include "menu/menucanvastransition.h"
 #include "menu/screenids.h"
+#include "platform/device/device.h"
 #include "server/extrainfo/extrainfo.h"
 #include "support/missions.h"
 #include "support/world.h"
@@ -56,10 +58,44 @@ protected:
         player.waitUntilGone("cloneObject");
     }
 
+    /// Shares through a button, copies the sheet's text and checks that the clipboard holds it.
+    static void shareAndCopy(Player &player, const QString &button, const QString &sheet,
+                             const QString &expected)
+    {
+        platform::setClipboardText({});
+        player.tap(button);
+        EXPECT_TRUE(player.text(sheet + "/sharedText").contains(expected)) << sheet.toStdString();
+        player.tap(sheet + "/copyButton");
+        player.waitForToast("متن کپی شد؛ حالا برای دوستات بفرستش!");
+        player.waitUntilGone(sheet);
+        EXPECT_TRUE(platform::getClipboardText().contains(expected)) << sheet.toStdString();
+    }
+
     World world;
 };
 
 } // namespace
+
+TEST_F(ClanJourney, EveryShareButtonCopiesTheTextThatItsSheetShows)
+{
+    Player &amir = world.addPlayer("امیر");
+    Player &reza = world.addPlayer("رضا");
+    foundOwls({&amir});
+
+    openClans(amir, 0);
+    shareAndCopy(amir, "clan0/shareButton", "clanShare", "a1b2c3: کد ورود");
+    amir.tap("clanTab1");
+    shareAndCopy(amir, "allGroupContent/clan0/shareButton", "clanShare", "a1b2c3: کد ورود");
+
+    reza.waitForHome();
+    reza.services().ports.profileCards->OpenFreindsPanel({.ProfileId = amir.id(), .Username = "امیر"},
+                                                         core::ProfileCards::Origin::List);
+    reza.tap("RequestFrensCanvas/clansButton");
+    shareAndCopy(reza, "clan0/shareButton", "cardClanShare", "a1b2c3: کد ورود");
+
+    reza.menu().open(menu::screens::ownProfile);
+    shareAndCopy(reza, "shareInviteButton", "shareInvite", reza.profile().InviteCode + ": کد دعوت");
+}
 
 TEST_F(ClanJourney, AClanIsFoundedJoinedAndFedUpALevel)
 {
@@ -160,6 +196,21 @@ TEST_F(ClanJourney, AClanIsFoundedJoinedAndFedUpALevel)
     world.waitFor([&] { return !sara.sees("member1"); }, "the removed member");
     EXPECT_TRUE(sara.sees(menu::screens::clans));
     EXPECT_FALSE(sara.toasts.contains("از اتاق بازی خارج شدی"));
+}
+
+TEST_F(ClanJourney, AClanThatIsGoneSinceItsListWasReadIsNotEntered)
+{
+    Player &amir = world.addPlayer("امیر");
+    Player &reza = world.addPlayer("رضا");
+    const int clan = foundOwls({&amir, &reza});
+    openClans(reza, 0);
+    reza.waitFor("clan0");
+    world.server.db().run("DELETE FROM clans WHERE id = ?", clan);
+    reza.tap("clan0");
+    reza.waitForToast(core::messages::roomRefused);
+    world.advance(1s);
+    EXPECT_FALSE(reza.sees(menu::screens::chatRoom));
+    EXPECT_TRUE(reza.sees(menu::screens::clans));
 }
 
 TEST_F(ClanJourney, AVisitorComesFromACardAndMayOnlyLook)

@@ -130,9 +130,10 @@ TEST(HubJourney, AFailedJoinOrALateLeaveDoesNoHarm)
     Player &sara = world.addPlayer("سارا");
     WebSocketConnection &hub = hubOf(sara);
 
+    // A refusal is no outage: the room, if it is open, says why it closes.
     EXPECT_FALSE(resultOf(hub.StartSocket("سارا", "PR_strangers")));
-    sara.waitForToast(core::messages::connectionError);
     world.waitFor([&] { return !sara.services().busy.isShown(); });
+    EXPECT_FALSE(sara.toasts.contains(core::messages::connectionError));
 
     resultOf(hub.StartSocket("سارا", room));
     hub.LeavePublicRoom("سارا", room, sara.menu().room.roomid);

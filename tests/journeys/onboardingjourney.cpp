@@ -1,4 +1,5 @@
 #include "core/keyboard/keysmanger.h"
+#include "menu/screenids.h"
 #include "platform/device/device.h"
 #include "support/restclient.h"
 #include "support/world.h"
@@ -57,6 +58,14 @@ TEST_F(OnboardingJourney, ANewcomerGoesFromAnEmptyDirectoryToHome)
     player.waitFor("gender");
     next();
     player.waitForToast("جنسیت خود را انتخاب کنید");
+    // The back key closes an open list, and asks nothing about leaving.
+    player.tap("gender");
+    player.waitFor("gender0");
+    player.press(Qt::Key_Escape);
+    player.waitUntilGone("gender0");
+    world.advance(1s);
+    EXPECT_FALSE(player.sees(menu::screens::offers));
+    EXPECT_TRUE(player.sees("gender"));
     for (const char *list : {"gender", "year", "month", "day", "province"})
         choose(list, 2);
     world.advance(2s);

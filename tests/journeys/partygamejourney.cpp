@@ -112,6 +112,35 @@ TEST_F(PartyGameJourney, PlaysAMatchFromPackChoiceToScoreBoard)
     EXPECT_TRUE(host.profile().Type2Questions);
 }
 
+TEST_F(PartyGameJourney, TheControlsStayUnderTheFingerWhenTheBannerComesOrGoes)
+{
+    Player &host = openPacks();
+    host.tap("pack2");
+    for (const QString name : {"سارا", "امیر"}) {
+        host.type("statementInput", name);
+        host.press(Qt::Key_Return);
+    }
+    host.tap("playButton");
+    const auto placeOf = [&](const char *control) {
+        QQuickItem &item = host.waitFor(control);
+        return item.mapToScene(QPointF(0, 0)).y();
+    };
+    host.waitFor("uiSpinButton");
+    world.advance(1s);
+    const bool bannerBefore = host.sees("bannerButton");
+    const double spinBefore = placeOf("uiSpinButton");
+    const double endBefore = placeOf("uiEndMatchButton");
+
+    spin(host);
+    host.tap("truthButton");
+    host.tap("okButton");
+    host.waitFor("uiSpinButton");
+    world.advance(1s);
+    EXPECT_NE(host.sees("bannerButton"), bannerBefore) << "The banner was to come or go";
+    EXPECT_EQ(placeOf("uiSpinButton"), spinBefore);
+    EXPECT_EQ(placeOf("uiEndMatchButton"), endBefore);
+}
+
 TEST_F(PartyGameJourney, ABoughtPackShowsNoPriceOnTheNextVisit)
 {
     Player &host = openPacks();

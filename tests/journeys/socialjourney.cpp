@@ -208,6 +208,41 @@ TEST_F(SocialJourney, RequestsAreRefusedWithdrawnAndLockedAndFriendshipsEnded)
     amir.waitForToast("درخواست دوستی ارسال شد");
 }
 
+TEST_F(SocialJourney, ARoomThatCannotBeEnteredIsLeftWithAWord)
+{
+    Player &sara = world.addPlayer("سارا");
+    Player &amir = world.addPlayer("امیر");
+    relate(amir.id(), sara.id(), true);
+    openFriends(sara, 0);
+    openFriends(amir, 0);
+    sara.waitFor("player0/chatButton");
+
+    // The friendship ends while the other list still shows it.
+    amir.tap("player0/endButton");
+    amir.tap("player0/endButton");
+    amir.waitForToast("دوستی تمام شد");
+    sara.tap("player0/chatButton");
+    sara.waitForToast(core::messages::roomRefused);
+    world.advance(1s);
+    EXPECT_FALSE(sara.sees(menu::screens::chatRoom));
+    EXPECT_TRUE(sara.sees(menu::screens::friends));
+
+    // Friends again, in their room; the friendship ends during an outage, and the room is not joined again.
+    relate(sara.id(), amir.id(), true);
+    openFriends(sara, 0);
+    sara.tap("player0/chatButton");
+    sara.reach("massageInput");
+    db.run("DELETE FROM friendships");
+    world.server.stop();
+    const auto hub = static_cast<chat::WebSocketConnection *>(sara.services().ports.chatHub);
+    world.waitFor([&] { return !hub->isSocketOpened(); }, "the game to notice the outage");
+    world.server.start();
+    sara.waitForToast(core::messages::roomRefused);
+    sara.waitUntilGone(menu::screens::chatRoom);
+    EXPECT_TRUE(sara.sees(menu::screens::friends));
+    EXPECT_FALSE(sara.toasts.contains(core::messages::connectionError));
+}
+
 TEST_F(SocialJourney, FriendsThatCouldNotBeReadAreNotCountedAsNone)
 {
     Player &sara = world.addPlayer("سارا", filledIn);

@@ -97,6 +97,18 @@ TEST(Stage, ReopeningCancelsThePendingHideAndTheEarlierVisit)
     EXPECT_FALSE(lateReply);
 }
 
+TEST(Stage, RefusesASecondScreenUnderOneIdInEveryBuild)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto twoUnderOneId = [] {
+        Scheduler scheduler(Scheduler::Pace::Manual);
+        Stage stage(scheduler);
+        CountingScreen first(stage, "share", {});
+        CountingScreen second(stage, "share", {});
+    };
+    EXPECT_DEATH(twoUnderOneId(), "Two screens are named share");
+}
+
 TEST(LRUCache, DropsWhatWasUsedLongestAgo)
 {
     LRUCache<int, int> cache(2);

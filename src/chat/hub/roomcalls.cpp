@@ -65,6 +65,8 @@ Task<bool> WebSocketConnection::JoinPublicChat(QString name, QString roomName)
     m_awaitsHistory = false;
     if (result)
         m_menu.room.roomid = wire::fromJson<QString>(result.value);
+    else if (result.refused)
+        emit joinRefused(roomName);
     else
         m_services.toast.negative(core::messages::connectionError);
     co_return bool(result);

@@ -60,6 +60,8 @@ signals:
     void voiceReceived(const QByteArray &chunk, const QString &profileId);
     /// The open room is being joined again after an outage: clear the board, since its history follows.
     void rejoining();
+    /// The hub would not let the player into the room: it stays out, whatever is on the screen.
+    void joinRefused(const QString &roomName);
 
 private:
     platform::Task<> connectAndStartUp();

@@ -1,5 +1,7 @@
 #include "chat/hub/websocketconnection.h"
 #include "chat/room/chatcanvas.h"
+#include "core/notices/messages.h"
+#include "core/notices/toastcanvas.h"
 #include "core/rest/apimanager.h"
 #include "core/sound/audiomanager.h"
 #include "menu/menucanvastransition.h"
@@ -30,6 +32,12 @@ void ChatCanvas::listenToHub()
     connect(hub, &Hub::onlineCountChanged, this, &ChatCanvas::UpdateOnlinePlayers);
     connect(hub, &Hub::onlineListStale, this, &ChatCanvas::OnlineUsers);
     connect(hub, &Hub::rejoining, this, [this] { m_board.ClearBoard(); });
+    connect(hub, &Hub::joinRefused, this, [this](const QString &roomName) {
+        if (!isShown() || roomName != m_room.roomName())
+            return;
+        m_services.toast.negative(core::messages::roomRefused);
+        Leavechatroom();
+    });
 }
 
 void ChatCanvas::dispatch(const Envelope &envelope)

@@ -2,6 +2,7 @@
 
 #include "core/account/profilesync.h"
 #include "core/keyboard/keysmanger.h"
+#include "core/notices/toastcanvas.h"
 #include "core/services.h"
 #include "core/sound/audiomanager.h"
 #include "core/state/savesystem.h"
@@ -16,6 +17,8 @@ ApplicationQuit::ApplicationQuit(Services &services) : m_services(services)
 {
     Lifecycle &lifecycle = services.lifecycle;
     connect(&lifecycle, &Lifecycle::backPressed, this, &ApplicationQuit::onBack);
+    connect(&services.stage, &platform::Stage::backRefused, this,
+            [&toast = services.toast](const QString &hint) { toast.positive(hint); });
     connect(&lifecycle, &Lifecycle::pauseChanged, this, &ApplicationQuit::onPause);
     connect(&lifecycle, &Lifecycle::focusChanged, this, [&audio = services.audio](bool focused) {
         focused ? audio.PlayBackgroundMusic() : audio.StopBackgroundMusic();

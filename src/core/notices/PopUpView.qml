@@ -11,6 +11,7 @@ Sheet {
     title: controller.statement
     picture: controller.picture
     closable: false
+    backHint: "یکی از دو دکمه‌ی «" + controller.confirmText + "» یا «" + controller.cancelText + "» را بزنید."
 
     RowLayout {
         Layout.topMargin: 6

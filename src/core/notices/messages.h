@@ -6,6 +6,7 @@ namespace core::messages {
 inline constexpr char serverError[] = "خطا در ارتباط با سرور...مجدد تلاش کنید";
 inline constexpr char notEnoughCoins[] = "ای شانس...سکه کافی نداری!";
 inline constexpr char connectionError[] = "خطا در اتصال...بررسی اینترنت";
+inline constexpr char roomRefused[] = "ورود به این اتاق ممکن نشد";
 inline constexpr char waitForConnection[] = "برای اتصال کمی صبر کنید...دوباره تلاش کن!";
 
 } // namespace core::messages

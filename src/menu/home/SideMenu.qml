@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Velqora.Menu
+import Velqora.Platform
 import Velqora.Ui
 
 // Help, links and the account, in a drawer.
@@ -33,6 +34,8 @@ Item {
 
         sourceComponent: Item {
             Scrim { opacity: root.reveal; onTapped: root.open = false }
+
+            BackCatcher { active: root.open; onCaught: root.open = false }
 
             Rectangle {
                 x: (root.reveal - 1) * width - radius

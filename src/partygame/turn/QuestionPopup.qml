@@ -11,6 +11,7 @@ Panel {
     objectName: "popupPanel"
     open: controller.asking
     closable: false
+    backHint: "یکی از دو دکمه‌ی پایین را بزنید: «" + (controller.dare ? "انجام داد" : "جواب داد") + "» یا «جا زد!»"
 
     RowLayout {
         Layout.alignment: Qt.AlignHCenter

@@ -10,6 +10,7 @@ Page {
 
     title: "جرئت یا حقیقت؟"
     hasBack: false
+    holdsBanner: true
 
     ColumnLayout {
         anchors.fill: parent

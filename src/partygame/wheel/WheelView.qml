@@ -12,6 +12,7 @@ Page {
 
     title: "نوبت کیه؟"
     backIcon: "pause"
+    holdsBanner: true
     onBack: controller.onPauseButton()
 
     Wheel {

@@ -39,6 +39,8 @@ struct HubOptions {
 struct HubResult {
     wire::Json value;
     QString error;
+    /// The hub answered, and said no; otherwise the answer never came.
+    bool refused = false;
 
     explicit operator bool() const { return error.isEmpty(); }
 };

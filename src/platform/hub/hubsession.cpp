@@ -99,7 +99,7 @@ void HubSession::finishHandshake(const std::string &record)
 void HubSession::handle(const Message &message)
 {
     if (message.type == Type::Completion)
-        return settle(*message.invocationId, {message.value, errorOf(message)});
+        return settle(*message.invocationId, {message.value, errorOf(message), message.error.has_value()});
     if (message.type == Type::Close)
         return end(message.error ? errorOf(message) : "The hub closed the connection",
                    message.allowReconnect);

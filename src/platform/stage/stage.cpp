@@ -1,5 +1,6 @@
 #include "platform/stage/stage.h"
 
+#include "platform/stage/backcatcher.h"
 #include "platform/stage/view.h"
 
 #include <QLoggingCategory>
@@ -114,8 +115,15 @@ QStringList Stage::shown(Layer layer) const
 bool Stage::offerBack()
 {
     for (const Layer layer : {Layer::System, Layer::Reward, Layer::Advert, Layer::Dialog, Layer::Screens}) {
-        if (const QStringList ids = shown(layer); !ids.isEmpty())
-            return find(ids.last())->screen.onBack();
+        const QStringList ids = shown(layer);
+        if (ids.isEmpty())
+            continue;
+        Entry &top = *find(ids.last());
+        if (BackCatcher *catcher = top.view ? BackCatcher::topIn(*top.view) : nullptr) {
+            catcher->hint().isEmpty() ? emit catcher->caught() : emit backRefused(catcher->hint());
+            return true;
+        }
+        return top.screen.onBack();
     }
     return false;
 }
@@ -130,7 +138,9 @@ void Stage::clear()
 
 void Stage::add(Screen &screen, QString view, Layer layer)
 {
-    Q_ASSERT(!find(screen.id()));
+    // A second screen under one id would silently take the first one's place, in every build.
+    if (find(screen.id()))
+        qFatal("Two screens are named %s", qPrintable(screen.id()));
     m_entries[screen.id()].reset(new Entry{screen, std::move(view), layer, Scope(m_scheduler)});
 }
 

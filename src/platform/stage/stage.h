@@ -44,7 +44,8 @@ public:
     /// The ids of a layer's shown screens, bottom to top.
     QStringList shown(Layer layer) const;
 
-    /// Offers the back key to the top screen, and says whether that dealt with it.
+    /// Offers the back key to what is open over the top screen's view, else to the screen, and says
+    /// whether either dealt with it.
     bool offerBack();
 
     /// Hides every screen and destroys every view, which must go before the controllers do.
@@ -55,6 +56,8 @@ public:
 signals:
     void screenShown(const QString &id);
     void screenHidden(const QString &id);
+    /// The back key came to something that it may not close, which says what to tap instead.
+    void backRefused(const QString &hint);
 
 private:
     friend class Screen;

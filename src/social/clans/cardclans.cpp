@@ -14,7 +14,7 @@ CardClans::CardClans(core::Services &services, menu::MenuCanvasTransition &menu,
       m_menu(menu),
       m_card(card),
       m_clans(services, ClanList::Membership::OwnClanOnly),
-      m_rows(services, menu, members, {&m_clans})
+      m_rows(services, menu, members, {&m_clans}, screens::cardClanShare)
 {
     connect(&m_rows, &ClanRows::entering, this, &CardClans::clickUsersChat);
 }

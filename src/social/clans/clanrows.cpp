@@ -1,6 +1,7 @@
 #include "social/clans/clanrows.h"
 
 #include "core/notices/busyoverlay.h"
+#include "core/notices/messages.h"
 #include "core/notices/popupcanvas.h"
 #include "core/notices/toastcanvas.h"
 #include "core/ports/chathub.h"
@@ -28,12 +29,12 @@ constexpr int roomHistory = 100;
 } // namespace
 
 ClanRows::ClanRows(core::Services &services, menu::MenuCanvasTransition &menu, ClanMembers &members,
-                   std::vector<ClanList *> lists)
+                   std::vector<ClanList *> lists, QString shareId)
     : m_services(services),
       m_menu(menu),
       m_members(members),
       m_lists(std::move(lists)),
-      m_share(services, screens::clanShare),
+      m_share(services, std::move(shareId)),
       m_life(services.scheduler)
 {
 }
@@ -99,7 +100,11 @@ platform::Task<> ClanRows::chatRoomAsync(ItemGroupGame row)
 
     const auto busy = m_services.busy.hold();
     const QStringList rooms(row.clan.socketRoomName);
-    co_await m_life(hub.CreatePUblicRoom(rooms, roomHistory));
+    const std::optional<bool> answer = co_await m_life(hub.CreatePUblicRoom(rooms, roomHistory));
+    if (!answer.has_value())
+        co_return m_services.toast.negative(core::messages::connectionError);
+    if (!*answer)
+        co_return m_services.toast.negative(core::messages::roomRefused);
 
     m_menu.room = {.roomName = row.clan.socketRoomName, .roomNamegame = row.clan.roomName};
     m_menu.clan = {.clanID = row.clan.roomID,

@@ -24,7 +24,7 @@ class ClanRows : public QObject
 
 public:
     ClanRows(core::Services &services, menu::MenuCanvasTransition &menu, ClanMembers &members,
-             std::vector<ClanList *> lists);
+             std::vector<ClanList *> lists, QString shareId);
 
     Q_INVOKABLE void clickChat(int list, int position);
     Q_INVOKABLE void clickMembers(int list, int position);

@@ -37,7 +37,7 @@ PanelGameOnline::PanelGameOnline(core::Services &services, menu::MenuCanvasTrans
       m_name(services.keyboard, {.maxLength = 40}),
       m_myClans(services, ClanList::Membership::Always),
       m_allClans(services, ClanList::Membership::AsServerSays),
-      m_rows(services, menu, members, {&m_myClans, &m_allClans})
+      m_rows(services, menu, members, {&m_myClans, &m_allClans}, screens::clanShare)
 {
     connect(&m_name, &core::TextEntry::submitted, this, &PanelGameOnline::BtnSubmitGroup);
     // A clan's level and members change while its room is open above this page.

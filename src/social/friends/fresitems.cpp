@@ -53,6 +53,9 @@ platform::Task<> FresItems::enterRoom(FriendshipRow row)
     const std::optional<bool> answer = co_await m_listing(hub.CreatePUblicRoom(rooms, roomHistory));
     if (!answer.has_value())
         co_return m_services.toast.negative(core::messages::connectionError);
+    // The friendship may have ended since the list was read.
+    if (!*answer)
+        co_return m_services.toast.negative(core::messages::roomRefused);
 
     m_menu.room = {.roomName = row.Roomname,
                    .clientName = row.name(),

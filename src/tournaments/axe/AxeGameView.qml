@@ -46,6 +46,7 @@ Page {
                 objectName: "loosePanel"
                 open: loseLoader.ready && root.phase === EndlessController.Lost
                 closable: false
+                backHint: "برای ادامه، دکمه‌ی «" + submit.text + "» را بزنید."
                 title: root.controller.seconds > 0 ? "تبرهات تموم شد!" : "وقت تموم شد!"
                 picture: "axe/target_score0"
                 onOpenChanged: if (open) burst.play()
@@ -83,6 +84,8 @@ Page {
                 }
 
                 Button {
+                    id: submit
+
                     objectName: "submitButton"
                     Layout.fillWidth: true
                     text: root.controller.lostScore > 0 ? "ثبت امتیاز" : "باشه"

@@ -19,6 +19,9 @@ View {
     // Drawn over the header and the content, edge to edge: the place for a Panel.
     property alias overlay: front.data
     property real margins: Theme.margin
+    // For a screen that shows a banner: its place stays free while it is hidden too, so that the
+    // controls above it do not move under the finger when it comes or goes.
+    property bool holdsBanner: false
 
     signal back
 
@@ -45,7 +48,7 @@ View {
         anchors.fill: parent
         anchors.margins: root.margins
         anchors.topMargin: header.visible ? header.height : root.margins
-        anchors.bottomMargin: root.margins + Math.max(Kit.keyboardHeight, Kit.bannerHeight)
+        anchors.bottomMargin: root.margins + Math.max(Kit.keyboardHeight, root.holdsBanner ? Theme.bannerHeight : Kit.bannerHeight)
         scale: root.open ? 1 : 0.94
 
         Behavior on scale { NumberAnimation { duration: 260; easing.type: Easing.OutBack } }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velqora.Platform
 import Velqora.Ui
 
 // A card that springs open over a dimmed screen. Children are laid out in a column.
@@ -12,6 +13,10 @@ Item {
     // An emoji or drawing that sits on the card's top edge.
     property string picture
     property bool closable: true
+    // Whether the back key closes it, as its close button does, or says `backHint` when it has none.
+    property bool takesBack: true
+    // For a panel without a close button: names what the player can tap instead.
+    property string backHint
 
     signal dismissed
 
@@ -23,6 +28,12 @@ Item {
     Behavior on opacity { NumberAnimation { duration: 160 } }
 
     Scrim {}
+
+    BackCatcher {
+        active: root.open && root.takesBack && (root.closable || root.backHint !== "")
+        hint: root.closable ? "" : root.backHint
+        onCaught: root.dismissed()
+    }
 
     Rectangle {
         id: card

@@ -10,6 +10,7 @@ View {
     property alias title: panel.title
     property alias picture: panel.picture
     property alias closable: panel.closable
+    property alias backHint: panel.backHint
 
     signal dismissed
 
@@ -19,6 +20,8 @@ View {
         id: panel
 
         open: root.open
+        // A sheet is a screen, whose controller hears the back key; only a hint is said here.
+        takesBack: !closable
         onDismissed: root.dismissed()
     }
 }

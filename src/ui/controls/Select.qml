@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velqora.Platform
 import Velqora.Ui
 
 // Shows one of `options`, and offers the rest in a list over the screen. Option i is named "<objectName><i>".
@@ -52,6 +53,8 @@ Pressable {
         active: false
         sourceComponent: Scrim {
             onTapped: choices.active = false
+
+            BackCatcher { active: true; onCaught: choices.active = false }
 
             Rectangle {
                 anchors.centerIn: parent

@@ -19,7 +19,7 @@ View {
         objectName: "bannerButton"
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 56
+        height: Theme.bannerHeight
         text: root.controller.advert.headline
         pressedScale: 1
         onClicked: root.controller.followLink()
