@@ -265,9 +265,11 @@ TEST_F(ChatJourney, ReportsReachTheAdministratorWhoGivesAndKicks)
     admin.menu().superAdmin = true;
     emit admin.menu().focusChanged();
 
-    say(sara, "یه حرف بد");
+    // Nobody reports their own message, so Sara reports the administrator's.
+    say(admin, "یه حرف بد");
+    say(sara, "سلام");
     for (int report = 1; report <= 6; ++report) {
-        sara.tap("message0/bubble");
+        sara.tap("message1/bubble");
         sara.tap("reportButton");
         sara.waitForToast(report <= 5 ? "تخلف ثبت شد" : "محدودیت ثبت تخلف");
         sara.waitUntilGone("reportPanel");
@@ -278,6 +280,7 @@ TEST_F(ChatJourney, ReportsReachTheAdministratorWhoGivesAndKicks)
     EXPECT_EQ(stranger.sendSigned("POST", "UserReport/Insert", forged).code(), "tokennotvalid");
     EXPECT_EQ(world.server.db().value("SELECT count(*) FROM reports WHERE description = 'یه حرف بد'"), 5);
 
+    world.advance(6s);
     say(admin, "سکه رایگان برای همه!", "adminSendButton");
     sara.waitFor("adminRow");
     sara.shot("chat-admin-row");
@@ -288,7 +291,7 @@ TEST_F(ChatJourney, ReportsReachTheAdministratorWhoGivesAndKicks)
     admin.tap("message0/bubble");
     admin.tap("kickButton");
     sara.waitUntilGone(menu::screens::chatRoom);
-    EXPECT_EQ(rowCount(admin), 1);
+    EXPECT_EQ(rowCount(admin), 2) << "the two messages, and no more";
 }
 
 // Between them, the two send every kind of envelope there is, and a voice.

@@ -8,6 +8,7 @@
 #include "menu/menucanvastransition.h"
 #include "support/hubclient.h"
 #include "support/world.h"
+#include "wire/transfers.h"
 
 #include <QSignalSpy>
 
@@ -17,6 +18,7 @@ using chat::WebSocketConnection;
 using core::NoticeKind;
 using menu::MenuCanvasTransition;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace test {
 
@@ -27,6 +29,20 @@ constexpr char room[] = "public_room1";
 WebSocketConnection &hubOf(Player &player)
 {
     return dynamic_cast<WebSocketConnection &>(*player.services().ports.chatHub);
+}
+
+void befriend(World &world, Player &one, Player &other)
+{
+    world.server.db().run(
+        "INSERT INTO friendships (sender_id, receiver_id, is_accepted, room_name) VALUES (?, ?, 1, 'PR_1')",
+        one.id(), other.id());
+}
+
+void gift(World &world, Player &sender, Player &receiver, wire::TransferKind kind)
+{
+    world.server.db().run("INSERT INTO transfers (sender_id, receiver_id, kind, amount, status) "
+                          "VALUES (?, ?, ?, 1, 1)",
+                          sender.id(), receiver.id(), int(kind));
 }
 
 void cutOff(World &world, Player &player)
@@ -156,6 +172,14 @@ TEST(HubJourney, NoticesOfTheShownKindsBecomeToasts)
     const auto notify = [&](const QString &text, NoticeKind kind) {
         sara.services().ports.notices->SendNotif("عنوان", text, ali.id(), kind);
     };
+    // Until Sara stands to Ali as the kinds name, the server passes on none of them.
+    notify("پیام", NoticeKind::PrivateMessage);
+    notify("اشتراک", NoticeKind::VipGift);
+    world.advance(1s);
+    EXPECT_THAT(ali.toasts, IsEmpty());
+    befriend(world, sara, ali);
+    gift(world, sara, ali, wire::TransferKind::VipOneMonth);
+    gift(world, sara, ali, wire::TransferKind::Coins);
 
     notify("بازدید", NoticeKind::ProfileVisited);
     notify("سکه", NoticeKind::CoinsSent);
@@ -178,6 +202,7 @@ TEST(HubJourney, ANewcomerHearsNoticesFromItsFirstLaunch)
     newcomer.waitFor("splash");
     newcomer.waitUntilGone("splash");
 
+    gift(world, sara, newcomer, wire::TransferKind::VipOneMonth);
     // Notices reach live connections only, so one is sent until the newcomer's hub is up.
     for (int sent = 0; sent < 50 && !newcomer.toasts.contains("اشتراک"); ++sent) {
         sara.services().ports.notices->SendNotif("عنوان", "اشتراک", newcomer.id(), NoticeKind::VipGift);

@@ -2,6 +2,7 @@
 #include "core/ports/ports.h"
 #include "core/ports/rewards.h"
 #include "menu/menucanvastransition.h"
+#include "platform/device/device.h"
 #include "platform/device/lifecycle.h"
 #include "platform/stage/stage.h"
 #include "server/operator/commands.h"
@@ -109,6 +110,40 @@ TEST_F(SettingsJourney, ABackupIsRestoredOnASecondDeviceAndOutlivesARestart)
     fresh.tap("backupButton");
     signIn(fresh);
     fresh.waitForToast("ذخیره اطلاعات با موفقیت");
+}
+
+TEST_F(SettingsJourney, AnInstallationWhoseAccountIsRestoredElsewhereStopsAtTheBanPanel)
+{
+    // Each account bound where it was registered, as the game's own registration leaves it.
+    const auto bindHere = [&](Player &player) {
+        const platform::Device &device = player.services().device;
+        world.server.db().run("UPDATE profiles SET device_id = ?, device = ? WHERE id = ?",
+                              device.id().toStdString(), device.GetDeviceInfo().joined().toStdString(),
+                              player.id());
+    };
+    Player &first = addVeteran("سارا");
+    bindHere(first);
+    link(first);
+    backUp(first);
+    first.restart();
+    ASSERT_FALSE(first.sees("panel_haker")) << "an installation stays itself across restarts";
+    first.quit();
+
+    Player &second = addVeteran("مهمان");
+    bindHere(second);
+    link(second);
+    second.tap("restoreButton");
+    second.waitForToast("بازیابی اطلاعات با موفقیت");
+    second.waitFor("splash");
+    second.waitForHome();
+    second.restart();
+
+    first.launch();
+    first.waitFor("panel_haker");
+    first.shot("start-moved");
+    EXPECT_TRUE(first.sees("panel_haker"));
+    EXPECT_EQ(second.id(), first.id());
+    EXPECT_FALSE(second.sees("panel_haker"));
 }
 
 TEST_F(SettingsJourney, AnotherAccountsBackupIsOverwrittenOnlyWhenThePlayerAgrees)

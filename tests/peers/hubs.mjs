@@ -74,10 +74,11 @@ const scenarios = {
     const receiver = await open(ali, ali.token);
 
     const notice = (kind) => `{"Notif": {"profileId":${ali.id},"hami":${kind},"massage":"سلام"}}`;
-    await assert.rejects(sender.invoke('SendNotification', String(ali.id), notice(5)));
+    // The two are strangers, who may tell each other only of a visit.
+    for (const kind of [4, 5]) await assert.rejects(sender.invoke('SendNotification', String(ali.id), notice(kind)));
     await assert.rejects(sender.invoke('SendNotif', notice(2)));
-    await sender.invoke('SendNotification', String(ali.id), notice(4));
-    assert.deepEqual(await receiver.next('ReceiveNotification'), [notice(4)]);
+    await sender.invoke('SendNotification', String(ali.id), notice(1));
+    assert.deepEqual(await receiver.next('ReceiveNotification'), [notice(1)]);
     assert.equal(sender.unread('ReceiveNotification'), 0);
   },
 

@@ -62,6 +62,8 @@ TEST_F(ChatHubRules, AnOrdinaryAccountCannotImpersonateKickOrClear)
     for (const std::string &forbidden : {
              reza.text("b-1", {{"profileId", sara.account.id}}),
              reza.text("b-2", {{"displayName", " Sara"}}),
+             reza.text("b-2", {{"displayName", "sara\u200c"}}),
+             reza.text("b-2", {{"displayName", "\u00a0sa\u200bRA"}}),
              reza.text("b-3", {{"admin", true}}),
              reza.text("b-4", {{"admin", "True"}}),
              reza.text("b-5", {{"massage", std::string(9000, 'x')}}),

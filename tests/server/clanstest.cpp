@@ -78,6 +78,9 @@ TEST_F(ClanRoutes, AClanIsFoundedAtTheServersCapacityAndLevelOnce)
     EXPECT_EQ(found(sara, "Night Owls"), "duplicateusername");
     EXPECT_EQ(found(amir, "Night Owls"), "noerror");
     EXPECT_EQ(found(reza, "night owls"), "allreadyexist");
+    for (const char *alike :
+         {"جغدهای\u00a0شب", "جغدها\u200cی شب\u200f", "\u200bnight  owls", "Night Owls\u2060"})
+        EXPECT_EQ(found(reza, alike), "allreadyexist") << alike;
     EXPECT_EQ(found(reza, "ج غ"), "badrequest");
     EXPECT_EQ(found(reza, "جغدهای شب کوچولوی ما"), "badrequest");
 

@@ -1,18 +1,12 @@
 #pragma once
 
+#include "wire/hub/notices.h"
+
 #include <QString>
 
 namespace core {
 
-enum class NoticeKind {
-    ProfileVisited = 1,
-    FriendRequest,
-    RequestAnswered,
-    PrivateMessage,
-    PictureReviewed,
-    CoinsSent,
-    VipGift,
-};
+using wire::NoticeKind;
 
 class Notices
 {

@@ -4,6 +4,7 @@
 #include "server/players/bans.h"
 #include "server/routes.h"
 #include "wire/crypto.h"
+#include "wire/namekey.h"
 
 #include <climits>
 
@@ -32,9 +33,8 @@ std::string newInviteCode(Database &db)
 std::string freeName(const Call &call)
 {
     const std::string name(wire::trimmed(call.text("tblProfile_UserName", maxNameLength)));
-    require(!name.empty());
-    require(!call.db.exists("SELECT 1 FROM profiles WHERE name = ? AND id <> ?", name, call.caller.id),
-            wire::code::duplicateUserName);
+    require(!wire::nameKey(name).empty());
+    require(!call.accounts.isOthersName(call.caller.id, name), wire::code::duplicateUserName);
     return name;
 }
 
@@ -54,14 +54,13 @@ Answer registerNew(const Call &call)
     if (!newest.is_null() && !wire::toBool(wire::member(call.record, "tblGuestInsert")))
         return success({{"token", call.accounts.issueToken(newest["id"], !newest["login_email"].is_null())}});
 
-    const int id =
-        call.db.insert("INSERT INTO profiles (name, invite_code, app_id, source, device_id, device, avatar, "
-                       "coins, bound_at, "
-                       "last_seen) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?9, ?9)",
-                       freeName(call), newInviteCode(call.db), call.number("tblProfile_AppID"),
-                       call.text("tblProfile_SourceType", maxTextLength), deviceId,
-                       call.text("tblProfile_Device", maxTextLength), call.number("tblProfile_AvatarID"),
-                       std::max(0, call.number("tblProfile_Gem")), call.clock.seconds());
+    const int id = call.db.insert(
+        "INSERT INTO profiles (name, name_key, invite_code, app_id, source, device_id, device, "
+        "avatar, coins, bound_at, last_seen) VALUES (?1, name_key(?1), ?, ?, ?, ?, ?, ?, ?, ?9, ?9)",
+        freeName(call), newInviteCode(call.db), call.number("tblProfile_AppID"),
+        call.text("tblProfile_SourceType", maxTextLength), deviceId,
+        call.text("tblProfile_Device", maxTextLength), call.number("tblProfile_AvatarID"),
+        std::max(0, call.number("tblProfile_Gem")), call.clock.seconds());
     return success({{"token", call.accounts.issueToken(id, false)}});
 }
 
@@ -111,7 +110,8 @@ Answer update(const Call &call)
     if (number("tblProfile_IsGuest") == 0)
         bindAddress(call);
     call.db.run(
-        "UPDATE profiles SET name = coalesce(?, name), avatar = coalesce(?, avatar), "
+        "UPDATE profiles SET name = coalesce(?1, name), name_key = coalesce(name_key(?1), name_key), "
+        "avatar = coalesce(?, avatar), "
         "coins = coalesce(?, coins), level = coalesce(?, level), email = coalesce(?, email) WHERE id = ?",
         name, number("tblProfile_AvatarID"), number("tblProfile_Gem"), number("tblProfile_Level"),
         text("tblProfile_Email"), call.caller.id);

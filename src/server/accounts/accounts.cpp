@@ -47,6 +47,15 @@ bool Accounts::isPlayer(int profileId) const
     return profileId != globalProfileId && m_db.exists("SELECT 1 FROM profiles WHERE id = ?", profileId);
 }
 
+bool Accounts::isOthersName(int profileId, std::string_view name) const
+{
+    // A name held from before names were compared so is its holder's still, whatever it looks like.
+    if (m_db.exists("SELECT 1 FROM profiles WHERE id = ? AND name = ? COLLATE BINARY", profileId, name))
+        return false;
+    return m_db.exists("SELECT 1 FROM profiles WHERE name_key = name_key(?) AND name_key <> '' AND id <> ?",
+                       name, profileId);
+}
+
 void Accounts::markSeen(int profileId)
 {
     m_db.run("UPDATE profiles SET last_seen = ?1 WHERE id = ?2 AND last_seen < ?1", m_clock.seconds(),

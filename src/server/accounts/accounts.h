@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace server {
 
@@ -32,6 +33,8 @@ public:
     std::optional<Caller> identify(const std::string &token) const;
 
     bool isPlayer(int profileId) const;
+    /// Whether the game would draw that name like another player's, which that profile may then not take.
+    bool isOthersName(int profileId, std::string_view name) const;
     void markSeen(int profileId);
 
 private:

@@ -78,15 +78,16 @@ Answer insert(const Call &call)
     const std::string name(wire::trimmed(call.text("tblGameRoom_Name", maxNameLength)));
     require(lettersOf(name) >= 3 && lettersOf(name) <= 15);
     require(clanOf(call, call.caller.id).is_null(), wire::code::duplicateUserName);
-    require(!call.db.exists("SELECT 1 FROM clans WHERE name = ? COLLATE NOCASE", name),
+    // One that only looks the same is taken too.
+    require(!call.db.exists("SELECT 1 FROM clans WHERE name_key = name_key(?) AND name <> ''", name),
             wire::code::alreadyExists);
 
-    const int clan = call.db.insert(
-        "INSERT INTO clans (owner_id, room_name, name, picture, level, capacity, kind, invite_code) "
-        "VALUES (?, ?, ?, ?, 1, ?, ?, ?)",
-        call.caller.id, "GameRoom_" + wire::toHex(wire::randomBytes(8)), name,
-        call.number("tblGameRoom_RoomPic", 0, 255), capacity, call.number("tbltblGameRoom_Type"),
-        wire::toHex(wire::randomBytes(3)));
+    const int clan = call.db.insert("INSERT INTO clans (owner_id, room_name, name, name_key, picture, level, "
+                                    "capacity, kind, invite_code) "
+                                    "VALUES (?, ?, ?3, name_key(?3), ?, 1, ?, ?, ?)",
+                                    call.caller.id, "GameRoom_" + wire::toHex(wire::randomBytes(8)), name,
+                                    call.number("tblGameRoom_RoomPic", 0, 255), capacity,
+                                    call.number("tbltblGameRoom_Type"), wire::toHex(wire::randomBytes(3)));
     call.db.run("INSERT INTO clan_members (clan_id, profile_id) VALUES (?, ?)", clan, call.caller.id);
     return success();
 }

@@ -79,6 +79,11 @@ Answer erase(const Call &call)
 {
     const int id = call.number("tblFriendShip_ID");
     ownFriendship(call, id);
+    // The refused side is told after the request is gone, which the notices hub checks against this.
+    call.db.run("INSERT OR REPLACE INTO refused_requests (requester_id, refuser_id, refused_at) "
+                "SELECT sender_id, receiver_id, ? FROM friendships WHERE id = ? AND receiver_id = ? "
+                "AND NOT is_accepted",
+                call.clock.seconds(), id, call.caller.id);
     call.db.run("DELETE FROM friendships WHERE id = ?", id);
     return success();
 }

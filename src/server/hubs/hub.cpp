@@ -1,5 +1,6 @@
 #include "server/hubs/hub.h"
 
+#include "server/accounts/accounts.h"
 #include "server/blocks/blocks.h"
 #include "wire/hub/protocol.h"
 
@@ -25,8 +26,7 @@ void Invocation::requireVoice() const
 void Invocation::requireOwnIdentity(int profileId, const std::string &name) const
 {
     // The caller's own name is not demanded, since the game may not have synced a new one yet.
-    require(profileId == caller.id && !db.exists("SELECT 1 FROM profiles WHERE name = ? AND id <> ?",
-                                                 wire::trimmed(name), caller.id),
+    require(profileId == caller.id && !accounts.isOthersName(caller.id, wire::trimmed(name)),
             wire::code::tokenNotValid);
 }
 

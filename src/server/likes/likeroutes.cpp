@@ -17,6 +17,7 @@ Answer toggle(const Call &call)
 {
     call.requireOwner(call.number("tblProfileLike_LikerProfileID"));
     const int liked = call.number("tblProfileLike_LikedUserProfileID");
+    require(liked != call.caller.id);
     require(call.accounts.isPlayer(liked), wire::code::itemNotFound);
 
     // Here that code is no refusal: it says that the like was taken back.

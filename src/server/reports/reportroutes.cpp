@@ -13,6 +13,7 @@ Answer insert(const Call &call)
 {
     call.requireOwner(call.number("tblUserReport_ReporterID"));
     const int reported = call.number("tblUserReport_ReportedID");
+    require(reported != call.caller.id);
     require(call.accounts.isPlayer(reported), wire::code::itemNotFound);
     call.db.run("INSERT INTO reports (reporter_id, reported_id, description, created_at) VALUES (?, ?, ?, ?)",
                 call.caller.id, reported, call.text("tblUserReport_Description", maxDescriptionLength),

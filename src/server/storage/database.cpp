@@ -1,8 +1,10 @@
 #include "server/storage/database.h"
 
 #include "wire/crypto.h"
+#include "wire/namekey.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 namespace fs = std::filesystem;
 using wire::Json;
@@ -31,6 +33,16 @@ Json toJson(const SQLite::Column &column)
     return column.isNull() ? Json() : Json(column.getString());
 }
 
+/// name_key(text): the form in which names that look alike are equal.
+void nameKeyOf(sqlite3_context *context, int, sqlite3_value **arguments)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(arguments[0]));
+    if (!text)
+        return sqlite3_result_null(context);
+    const std::string key = wire::nameKey({text, std::size_t(sqlite3_value_bytes(arguments[0]))});
+    sqlite3_result_text(context, key.data(), int(key.size()), SQLITE_TRANSIENT);
+}
+
 std::string databasePath(const fs::path &directory)
 {
     if (fs::create_directories(directory))
@@ -46,6 +58,7 @@ Database::Database(const fs::path &dataDirectory)
 {
     // A commit reaches the system before it returns, which is what outlives a killed process.
     m_connection->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+    m_connection->createFunction("name_key", 1, true, nullptr, nameKeyOf);
     migrate();
 }
 
