@@ -175,8 +175,15 @@ TEST_F(ChatJourney, TalksInAPublicRoom)
     sara.tap("copyButton");
     EXPECT_TRUE(platform::getClipboardText().startsWith("من هستم"));
     sara.tap("message1/bubble");
+    // Nobody reports themselves, nor likes their own card.
+    EXPECT_FALSE(sara.sees("reportButton"));
     sara.tap("Deletebtn");
     world.waitFor([&] { return rowCount(amir) == 3; }, "the row to go");
+    sara.tap("online" + QString::number(sara.id()));
+    sara.waitFor("likeButton");
+    EXPECT_FALSE(sara.sees("reportButton"));
+    EXPECT_FALSE(sara.find("likeButton")->isEnabled());
+    sara.tap("backButton");
 
     sara.tap("backButton");
     amir.waitForText("2");

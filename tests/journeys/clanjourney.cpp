@@ -274,6 +274,7 @@ TEST_F(ClanJourney, AMemberReportsAndLeavesFromTheRowAndTheOwnerDeletesTheClan)
 
     openClans(amir, 0);
     amir.waitFor("clan0/btn_delete");
+    EXPECT_FALSE(amir.sees("clan0/reportButton"));
     amir.tap("clan0/btn_delete");
     amir.waitForToast("اتاق بازی حذف شد");
     EXPECT_FALSE(amir.sees("clan0"));

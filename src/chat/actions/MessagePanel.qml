@@ -96,6 +96,7 @@ Item {
 
             Action {
                 objectName: "reportButton"
+                visible: !root.actions.look.own
                 text: "گزارش"
                 tone: Theme.orange
                 onClicked: root.actions.reportMassageButton()

@@ -71,6 +71,7 @@ Rectangle {
         Pressable {
             objectName: "likeButton"
             anchors.fill: parent
+            enabled: !root.card.own
             text: root.known.liked ? "پس گرفتن لایک" : "لایک"
             onClicked: root.card.clickLike()
 

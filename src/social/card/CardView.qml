@@ -13,6 +13,7 @@ Page {
     title: "کارت بازیکن"
     actions: IconButton {
         objectName: "reportButton"
+        visible: !root.controller.own
         text: "گزارش تخلف"
         icon: "flag"
         iconColor: Theme.negative

@@ -24,6 +24,8 @@ class RequestFrensManager : public core::Controller, public core::ProfileCards
     Q_PROPERTY(bool administrator READ isAdministrator NOTIFY opened)
     Q_PROPERTY(bool mayBan READ mayBan NOTIFY opened)
     Q_PROPERTY(bool mayGrantCoins READ mayGrantCoins NOTIFY opened)
+    /// The player's own card, on which nothing is asked of or done to the player shown.
+    Q_PROPERTY(bool own READ isOwn NOTIFY opened)
     Q_PROPERTY(int requestPrice READ requestPrice CONSTANT)
     Q_PROPERTY(social::CardContent *content READ content CONSTANT)
 
@@ -45,6 +47,7 @@ public:
     bool isAdministrator() const;
     bool mayBan() const;
     bool mayGrantCoins() const;
+    bool isOwn() const { return _request.ProfileId == m_profile.profileId; }
     int requestPrice() const { return friendshipPrice; }
     CardContent *content() { return &m_content; }
 

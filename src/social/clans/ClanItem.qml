@@ -81,6 +81,7 @@ Pressable {
 
                     RowAction {
                         objectName: "reportButton"
+                        visible: !root.owned
                         text: "گزارش تخلف"
                         icon: "flag"
                         tone: Theme.quiet
