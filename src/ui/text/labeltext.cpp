@@ -35,6 +35,17 @@ Replacement tagAt(const QString &text, qsizetype position, const MarkupOptions &
                         options.emojiSize);
 }
 
+bool isAddressCharacter(QChar c)
+{
+    return c.unicode() < 128 && (c.isLetterOrNumber() || QStringView(u".:/@_-?=&%#+~").contains(c));
+}
+
+bool keepsLatinDigits(QStringView word)
+{
+    static const QRegularExpression address(R"(^\d{1,3}(?:\.\d{1,3}){3}(?::\d+)?/?$)");
+    return std::ranges::any_of(word, [](QChar c) { return c.isLetter(); }) || address.match(word).hasMatch();
+}
+
 bool mayNeedMarkup(const QString &text)
 {
     return std::ranges::any_of(text, [](QChar c) { return c == '<' || c.unicode() >= 0x20E3; });
@@ -51,13 +62,25 @@ QString withArabicDigits(QString text)
     return text;
 }
 
-QString withPersianDigits(QString text)
+QString withShownDigits(QString text)
 {
-    for (QChar &c : text) {
+    const auto persian = [](QChar &c) {
         if (c >= '0' && c <= '9')
             c = QChar(0x06F0 + c.unicode() - '0');
         else if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669)
             c = QChar(0x06F0 + c.unicode() - 0x0660);
+    };
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = start;
+        while (end < text.size() && isAddressCharacter(text[end]))
+            ++end;
+        if (end == start) {
+            persian(text[start++]);
+            continue;
+        }
+        if (!keepsLatinDigits(QStringView(text).sliced(start, end - start)))
+            std::for_each(text.begin() + start, text.begin() + end, persian);
+        start = end;
     }
     return text;
 }
@@ -67,6 +90,8 @@ QString toMarkup(const QString &text, const MarkupOptions &options)
     if (!mayNeedMarkup(text))
         return {};
 
+    // Shown digits depend on the word around them, so they are chosen for the whole text at once.
+    const QString shown = options.latinDigits ? text : withShownDigits(text);
     QString markup;
     QString words;
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
@@ -80,7 +105,7 @@ QString toMarkup(const QString &text, const MarkupOptions &options)
             markup += replacement.markup;
             position += replacement.length;
         } else {
-            markup += (options.latinDigits ? character : withPersianDigits(character)).toHtmlEscaped();
+            markup += QStringView(shown).sliced(position, character.size()).toString().toHtmlEscaped();
             words += character;
             position += character.size();
         }

@@ -1,0 +1,79 @@
+#include "platform/device/preferences.h"
+#include "support/world.h"
+
+#include <QQuickItem>
+
+#include <limits>
+
+namespace test {
+
+namespace {
+
+// Counters are 32-bit; each screen shows the largest that its rules allow. A label that cuts a number short
+// fails the journey by itself, so these walks look for that on every screen they pass.
+constexpr int most = std::numeric_limits<int>::max();
+
+class LargeValuesJourney : public testing::Test
+{
+protected:
+    Player &addRichPlayer()
+    {
+        Player &player = world.addPlayer("محمدامین‌رضایی۱", [](core::DataKeeper &state) {
+            state.Profile.coin = most;
+            state.Profile.CountMassage = most;
+        });
+        world.server.db().run("UPDATE profiles SET plus = ? WHERE id = ?", most, player.id());
+        player.services().server.Plus = most;
+        return player;
+    }
+
+    World world;
+};
+
+TEST_F(LargeValuesJourney, HomeStoreAndConverterShowTheLargestBalances)
+{
+    Player &sara = addRichPlayer();
+    EXPECT_EQ(sara.text("coinsPill"), "سکه");
+    sara.shot("large-home");
+
+    sara.tap("coinsPill");
+    sara.waitFor("storeTab0");
+    sara.shot("large-store");
+    sara.tap("backButton");
+    sara.waitForHome();
+
+    sara.tap("messagesPill");
+    world.advance(1s);
+    sara.shot("large-converter");
+    sara.tap("backButton");
+    sara.waitForHome();
+
+    sara.tap("plusPill");
+    world.advance(3s);
+    sara.shot("large-plus-shop");
+}
+
+TEST_F(LargeValuesJourney, TheShooterShowsPricesPastThirtyTwoBits)
+{
+    Player &sara = addRichPlayer();
+    platform::Preferences &preferences = sara.services().preferences;
+    preferences.setNumber("QUENLOFT_COINS", most);
+    preferences.setNumber("BESTSCORE", most);
+    // The next steps cost 5 × 2^28 and 5 × 2^29.
+    preferences.setNumber("SS_LEVEL_KEY", 29);
+    preferences.setNumber("BP_LEVEL_KEY", 30);
+    for (const char *weapon : {"MISSILE", "BOMB", "LASER"})
+        preferences.setNumber(weapon, most);
+
+    sara.tap("shooterButton");
+    sara.waitFor("playButton");
+    sara.shot("large-shooter-title");
+    sara.tap("upgradeButton");
+    EXPECT_EQ(sara.text("shootingSpeed/buyButton"), "1,342,177,280");
+    EXPECT_EQ(sara.text("bulletPower/buyButton"), "2,684,354,560");
+    sara.shot("large-shooter-upgrade");
+}
+
+} // namespace
+
+} // namespace test
