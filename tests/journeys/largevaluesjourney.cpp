@@ -23,7 +23,7 @@ protected:
             state.Profile.CountMassage = most;
         });
         world.server.db().run("UPDATE profiles SET plus = ? WHERE id = ?", most, player.id());
-        player.services().server.Plus = most;
+        player.restart();
         return player;
     }
 
@@ -43,9 +43,11 @@ TEST_F(LargeValuesJourney, HomeStoreAndConverterShowTheLargestBalances)
     sara.waitForHome();
 
     sara.tap("messagesPill");
-    world.advance(1s);
+    const QPoint slider = sara.reach("slider");
+    sara.drag(slider, {0, slider.y()});
+    EXPECT_EQ(sara.text("Count_chat/value"), "2,147,483,647");
     sara.shot("large-converter");
-    sara.tap("backButton");
+    sara.tap("closeButton");
     sara.waitForHome();
 
     sara.tap("plusPill");

@@ -26,8 +26,12 @@ Sheet {
 
             objectName: "value"
             y: 60
-            width: parent.width
+            width: parent.width - 12
+            x: 6
             size: 26
+            // Ten digits fit at a smaller size.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 16
             centered: true
         }
         Label { id: note; y: 94; width: parent.width; size: 12; color: Theme.muted; centered: true }

@@ -39,12 +39,11 @@ Text {
     // Rich text is never elided.
     clip: markup !== "" && contentWidth > width + 1
 
-    // A price, balance, score or count shows whole. A label that cuts one short says so, and the journeys fail.
+    // A price, balance, score or count shows whole. The journeys fail on a label that cuts one short at rest.
     readonly property bool overflows: (markup !== "" || elide === Text.ElideNone) && contentWidth > width + 1
     readonly property bool cutsNumber: visible && width > 0 && wrapMode === Text.NoWrap && (truncated || overflows)
                                        && Kit.cutsNumber(markup ? Kit.plainText(logical, latinDigits) : text, font, width,
                                                         truncated && !markup)
-    onCutsNumberChanged: if (cutsNumber) console.warn("A label cuts a number short:", value, "in a width of", width)
 
     EmojiPlaces {}
 }
