@@ -1,4 +1,6 @@
+#include "menu/screenids.h"
 #include "platform/device/preferences.h"
+#include "platform/stage/stage.h"
 #include "support/world.h"
 
 #include <QQuickItem>
@@ -74,6 +76,47 @@ TEST_F(LargeValuesJourney, TheShooterShowsPricesPastThirtyTwoBits)
     EXPECT_EQ(sara.text("shootingSpeed/buyButton"), "1,342,177,280");
     EXPECT_EQ(sara.text("bulletPower/buyButton"), "2,684,354,560");
     sara.shot("large-shooter-upgrade");
+}
+
+TEST_F(LargeValuesJourney, EveryScreenWithABalanceOrAScoreShowsTheLargest)
+{
+    Player &sara = addRichPlayer();
+    server::Database &db = world.server.db();
+    const std::string today = wire::formatDate(world.server.clock().localTime());
+    for (int game = 1; game <= 6; ++game)
+        db.run("INSERT INTO scores (game, day, owner_id, score) VALUES (?1, ?2, ?3, ?4), (?1, ?5, ?3, ?4)",
+               game, today, sara.id(), most, wire::allTimeDate);
+
+    using namespace menu;
+    const std::pair<const char *, const char *> ways[]{
+        {"profileButton", screens::ownProfile},
+        {"friendsTab", screens::friends},
+        {"clansButton allClansButton", screens::clans},
+        {"startButton", screens::packChoice},
+        {"chatButton publicRoomsButton", screens::publicRooms},
+        {"vipButton", screens::vip},
+        {"calendarButton", screens::calendar},
+        {"missionsButton", screens::missions},
+        {"tournamentButton", screens::tournament},
+        {"axeButton", screens::axeGame},
+        {"rpsButton", screens::rockPaperScissors},
+        {"cashButton", screens::cash},
+        {"supporterButton", screens::supporter},
+        {"boardsTab board2", screens::leaderboards},
+        {"boardsTab board4", screens::leaderboards},
+        {"boardsTab board5", screens::leaderboards},
+        {"boardsTab board6", screens::leaderboards},
+    };
+    platform::Stage &stage = sara.services().stage;
+    for (const auto &[taps, screen] : ways) {
+        for (const QString &control : QString(taps).split(' '))
+            sara.tap(control);
+        world.advance(2s);
+        sara.shot("large-" + QString(taps).split(' ').last());
+        stage.hide(screen);
+        stage.show(screens::home);
+        sara.waitForHome();
+    }
 }
 
 } // namespace
