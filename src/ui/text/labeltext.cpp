@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -46,6 +48,15 @@ bool keepsLatinDigits(QStringView word)
     return std::ranges::any_of(word, [](QChar c) { return c.isLetter(); }) || address.match(word).hasMatch();
 }
 
+QChar withPersianDigit(QChar c)
+{
+    if (c >= '0' && c <= '9')
+        return QChar(0x06F0 + c.unicode() - '0');
+    if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669)
+        return QChar(0x06F0 + c.unicode() - 0x0660);
+    return c;
+}
+
 bool mayNeedMarkup(const QString &text)
 {
     return std::ranges::any_of(text, [](QChar c) { return c == '<' || c.unicode() >= 0x20E3; });
@@ -62,27 +73,30 @@ QString withArabicDigits(QString text)
     return text;
 }
 
-QString withShownDigits(QString text)
+QString withShownDigits(const QString &text)
 {
-    const auto persian = [](QChar &c) {
-        if (c >= '0' && c <= '9')
-            c = QChar(0x06F0 + c.unicode() - '0');
-        else if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669)
-            c = QChar(0x06F0 + c.unicode() - 0x0660);
-    };
+    QString shown;
+    shown.reserve(text.size());
     for (qsizetype start = 0; start < text.size();) {
         qsizetype end = start;
         while (end < text.size() && isAddressCharacter(text[end]))
             ++end;
         if (end == start) {
-            persian(text[start++]);
+            shown += withPersianDigit(text[start++]);
             continue;
         }
-        if (!keepsLatinDigits(QStringView(text).sliced(start, end - start)))
-            std::for_each(text.begin() + start, text.begin() + end, persian);
+        const QStringView word = QStringView(text).sliced(start, end - start);
+        if (!keepsLatinDigits(word))
+            std::ranges::transform(word, std::back_inserter(shown), withPersianDigit);
+        else if (std::ranges::none_of(word, [](QChar c) { return c.isDigit(); }) ||
+                 std::ranges::all_of(word, [](QChar c) { return c.isLetterOrNumber(); }))
+            shown += word;
+        // Left to right, so that the slashes and dots at its ends stay with it in a right-to-left line.
+        else
+            shown += QChar(0x2066) + word.toString() + QChar(0x2069);
         start = end;
     }
-    return text;
+    return shown;
 }
 
 QString toMarkup(const QString &text, const MarkupOptions &options)
@@ -90,10 +104,14 @@ QString toMarkup(const QString &text, const MarkupOptions &options)
     if (!mayNeedMarkup(text))
         return {};
 
-    // Shown digits depend on the word around them, so they are chosen for the whole text at once.
-    const QString shown = options.latinDigits ? text : withShownDigits(text);
     QString markup;
     QString words;
+    // Shown digits depend on the word around them, so each stretch between pictures and tags is shown whole.
+    QString stretch;
+    const auto endStretch = [&] {
+        markup += (options.latinDigits ? stretch : withShownDigits(stretch)).toHtmlEscaped();
+        stretch.clear();
+    };
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     for (qsizetype position = 0; position < text.size();) {
         characters.setPosition(position);
@@ -102,14 +120,16 @@ QString toMarkup(const QString &text, const MarkupOptions &options)
                                                          : emojiPicture(EmojiResolver::spriteName(character),
                                                                         character.size(), options.emojiSize);
         if (replacement.length > 0) {
+            endStretch();
             markup += replacement.markup;
             position += replacement.length;
         } else {
-            markup += QStringView(shown).sliced(position, character.size()).toString().toHtmlEscaped();
+            stretch += character;
             words += character;
             position += character.size();
         }
     }
+    endStretch();
     if (words.size() == text.size())
         return {};
     return "<span style=\"white-space: pre-wrap\">" + markup + "</span>";
