@@ -1,7 +1,10 @@
 #include "menu/screenids.h"
+#include "minigames/screenids.h"
 #include "platform/device/preferences.h"
 #include "platform/stage/stage.h"
+#include "server/extrainfo/extrainfo.h"
 #include "support/world.h"
+#include "tournaments/screenids.h"
 
 #include <QQuickItem>
 
@@ -86,34 +89,39 @@ TEST_F(LargeValuesJourney, EveryScreenWithABalanceOrAScoreShowsTheLargest)
     for (int game = 1; game <= 6; ++game)
         db.run("INSERT INTO scores (game, day, owner_id, score) VALUES (?1, ?2, ?3, ?4), (?1, ?5, ?3, ?4)",
                game, today, sara.id(), most, wire::allTimeDate);
+    server::writeExtraInfo(db, sara.id(), "inventory", wire::dump({{"bo8", most}}));
+    sara.services().preferences.setNumber("QUENLOFT_COINS", most);
 
     using namespace menu;
-    const std::pair<const char *, const char *> ways[]{
-        {"profileButton", screens::ownProfile},
-        {"friendsTab", screens::friends},
-        {"clansButton allClansButton", screens::clans},
-        {"startButton", screens::packChoice},
-        {"chatButton publicRoomsButton", screens::publicRooms},
-        {"vipButton", screens::vip},
-        {"calendarButton", screens::calendar},
-        {"missionsButton", screens::missions},
-        {"tournamentButton", screens::tournament},
-        {"axeButton", screens::axeGame},
-        {"rpsButton", screens::rockPaperScissors},
-        {"cashButton", screens::cash},
-        {"supporterButton", screens::supporter},
-        {"boardsTab board2", screens::leaderboards},
-        {"boardsTab board4", screens::leaderboards},
-        {"boardsTab board5", screens::leaderboards},
-        {"boardsTab board6", screens::leaderboards},
+    const std::pair<const char *, QStringList> ways[]{
+        {"profileButton", {screens::ownProfile}},
+        {"friendsTab", {screens::friends}},
+        {"clansButton allClansButton", {screens::clans}},
+        {"startButton", {screens::packChoice}},
+        {"chatButton publicRoomsButton", {screens::publicRooms}},
+        {"vipButton", {screens::vip}},
+        {"calendarButton", {screens::calendar}},
+        {"missionsButton", {screens::missions}},
+        {"tournamentButton", {screens::tournament}},
+        {"axeButton", {screens::axeGame}},
+        {"rpsButton", {screens::rockPaperScissors}},
+        {"cashButton", {screens::cash}},
+        {"supporterButton", {screens::supporter}},
+        {"boardsTab board2", {screens::leaderboards}},
+        {"boardsTab board4", {screens::leaderboards}},
+        {"boardsTab board5", {screens::leaderboards}},
+        {"boardsTab board6", {screens::leaderboards}},
+        {"tournamentButton inventoryButton", {screens::tournament, tournaments::screens::inventory}},
+        {"shooterButton characterButton", {screens::ballShooter, minigames::screens::shooterCharacters}},
     };
     platform::Stage &stage = sara.services().stage;
-    for (const auto &[taps, screen] : ways) {
+    for (const auto &[taps, opened] : ways) {
         for (const QString &control : QString(taps).split(' '))
             sara.tap(control);
         world.advance(2s);
         sara.shot("large-" + QString(taps).split(' ').last());
-        stage.hide(screen);
+        for (const QString &screen : opened)
+            stage.hide(screen);
         stage.show(screens::home);
         sara.waitForHome();
     }
