@@ -1,3 +1,4 @@
+#include "core/clock/serverclock.h"
 #include "menu/screenids.h"
 #include "minigames/screenids.h"
 #include "platform/device/preferences.h"
@@ -125,6 +126,18 @@ TEST_F(LargeValuesJourney, EveryScreenWithABalanceOrAScoreShowsTheLargest)
         stage.show(screens::home);
         sara.waitForHome();
     }
+
+    // A VIP sells the whole stock of a bottle at once.
+    sara.services().clock.setDaysLeftVip(30);
+    sara.tap("tournamentButton");
+    sara.tap("inventoryButton");
+    sara.tap("bottle8/sellButton");
+    EXPECT_EQ(sara.text("txt_count_bot/value"), "2,147,483,647");
+    sara.shot("large-sale");
+    const QPoint slider = sara.reach("slider");
+    sara.drag(slider, {0, slider.y()});
+    EXPECT_EQ(sara.text("txt_count_coin/value"), "214,748,364");
+    sara.shot("large-sale-all");
 }
 
 } // namespace
