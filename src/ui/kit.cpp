@@ -6,8 +6,10 @@
 #include "ui/text/labeltext.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQuickImageProvider>
+#include <QRegularExpression>
 
 namespace ui {
 
@@ -60,12 +62,32 @@ QUrl Kit::resource(const QString &name) const
 
 QString Kit::plainText(const QString &text, bool latinDigits) const
 {
-    return latinDigits ? text : withPersianDigits(text);
+    return latinDigits ? text : withShownDigits(text);
 }
 
 QString Kit::markup(const QString &text, bool latinDigits, bool colorTags, int emojiSize) const
 {
     return toMarkup(text, {latinDigits, colorTags, emojiSize});
+}
+
+bool Kit::cutsNumber(const QString &shown, const QFont &font, double width, bool elided) const
+{
+    static const QRegularExpression number(R"(\d+(?:[,.٫٬]\d+)*)",
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch first = number.match(shown);
+    if (!first.hasMatch() || !elided)
+        return first.hasMatch();
+    // Quick elides at the logical end, as the metrics do; what stays is a prefix.
+    QString kept = QFontMetricsF(font).elidedText(shown, Qt::ElideRight, width);
+    if (kept == shown)
+        return true;
+    kept.chop(1);
+    auto numbers = number.globalMatch(shown);
+    while (numbers.hasNext()) {
+        if (numbers.next().capturedEnd() > kept.size())
+            return true;
+    }
+    return false;
 }
 
 QString Kit::grouped(int number) const

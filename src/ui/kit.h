@@ -43,6 +43,10 @@ public:
     Q_INVOKABLE QString isolated(const QString &text) const { return ui::isolated(text); }
     Q_INVOKABLE bool isRightToLeft(const QString &text) const { return text.isRightToLeft(); }
 
+    /// Whether a number of `shown` is cut short or left out, when it is elided to `width` or, unless
+    /// `elided`, overflows it.
+    Q_INVOKABLE bool cutsNumber(const QString &shown, const QFont &font, double width, bool elided) const;
+
     /// With thousands separated by commas.
     Q_INVOKABLE QString grouped(int number) const;
 

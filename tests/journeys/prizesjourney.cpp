@@ -226,6 +226,18 @@ TEST_F(PrizesJourney, WithoutAConnectionTheWheelStaysAndCountsNothing)
     EXPECT_TRUE(sara.menu().progression.isSpin());
 }
 
+TEST_F(PrizesJourney, AnAddressInAPrizesDescriptionKeepsItsDigits)
+{
+    world.server.db().run("UPDATE prizes SET description = ? WHERE id = 2",
+                          "تا 3 روز بعد از سفارش، http://127.0.0.1:28500/ یا 127.0.0.1 یا help2@velqora.app");
+    Player &sara = addPlayer();
+    sara.tap("plusPill");
+    sara.tap("prize1");
+    EXPECT_EQ(sara.shown("text_des"), "تا ۳ روز بعد از سفارش، \u2066http://127.0.0.1:28500/\u2069 یا "
+                                      "\u2066127.0.0.1\u2069 یا \u2066help2@velqora.app\u2069");
+    sara.shot("plus-shop-detail-address");
+}
+
 TEST_F(PrizesJourney, APrizeIsOrderedForTheServersPriceAndFollowed)
 {
     Player &sara = addPlayer();

@@ -12,6 +12,7 @@
 #include "server/extrainfo/extrainfo.h"
 #include "support/missions.h"
 #include "support/world.h"
+#include "ui/text/labeltext.h"
 
 #include <QQuickItem>
 
@@ -112,6 +113,21 @@ protected:
 private:
     int m_strangers = 0;
 };
+
+TEST_F(SocialJourney, ALatinNameKeepsItsDigitsOnTheCardAndInItsGiftPanel)
+{
+    Player &sara = world.addPlayer("سارا", filledIn);
+    world.addPlayer("liker00");
+    openFriends(sara, 1);
+    choose(sara, "DropFilter", 1);
+    sara.type("inputFilter", "liker");
+    sara.press(Qt::Key_Return);
+    sara.tap("results/player0");
+    EXPECT_EQ(sara.shown("Request_name"), ui::isolated("liker00"));
+    sara.tap("giftButton");
+    EXPECT_EQ(sara.shown("panelGift/title"), "هدیه برای " + ui::isolated("liker00"));
+    sara.shot("card-gifts-latin-name");
+}
 
 TEST_F(SocialJourney, TwoPlayersGoFromSearchToAPrivateConversation)
 {

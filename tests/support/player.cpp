@@ -224,6 +224,15 @@ int Player::collectReward()
 void Player::shot(const QString &name)
 {
     m_world.advance(450ms);
+    // At rest, no price, balance, score or count is cut short. Layouts settle as a frame is drawn.
+    drawFrame();
+    topmost(*window().contentItem(), [&](QQuickItem &item) {
+        if (item.property("cutsNumber").toBool())
+            ADD_FAILURE() << "On " << name.toStdString() << ", a label of width " << item.width() << " at "
+                          << item.mapToScene({}).x() << ", " << item.mapToScene({}).y()
+                          << " cuts a number short: " << item.property("value").toString().toStdString();
+        return false;
+    });
     const QString folder = qEnvironmentVariable("VELQORA_SHOTS_DIR");
     if (folder.isEmpty())
         return;

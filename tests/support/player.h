@@ -47,6 +47,8 @@ public:
     bool seesText(const QString &text);
     /// What a label or a button says, once it is visible.
     QString text(const QString &name);
+    /// What a label shows, its digits as the player sees them.
+    QString shown(const QString &name) { return waitFor(name).property("text").toString(); }
 
     QQuickItem &waitFor(const QString &name);
     void waitUntilGone(const QString &name);

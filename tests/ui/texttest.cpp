@@ -17,6 +17,22 @@ TEST(LabelText, OnlyEmojiAndOurOwnColoursBecomeMarkup)
                     .contains("<font color=\"#FFE000\">۵۰۱۲</font>"));
 }
 
+TEST(LabelText, OnlyAddressesCodesAndLatinWordsKeepLatinDigits)
+{
+    for (const auto &[text, shown] :
+         {std::pair{"جایزه 12 سکه، 1,342 و ٣", "جایزه ۱۲ سکه، ۱,۳۴۲ و ۳"},
+          {"ساعت 12:30 روز 1.5", "ساعت ۱۲:۳۰ روز ۱.۵"},
+          {"http://127.0.0.1:28500/ ببین", "\u2066http://127.0.0.1:28500/\u2069 ببین"},
+          {"127.0.0.1:28500 یا 10.0.0.1", "\u2066127.0.0.1:28500\u2069 یا \u206610.0.0.1\u2069"},
+          {"a1@mail2.com", "\u2066a1@mail2.com\u2069"},
+          {"\u2068liker00\u2069 به 2 نفر", "\u2068liker00\u2069 به ۲ نفر"},
+          {"علی12", "علی۱۲"}})
+        EXPECT_EQ(withShownDigits(QString::fromUtf8(text)), QString::fromUtf8(shown)) << text;
+
+    EXPECT_TRUE(
+        toMarkup("😀 http://127.0.0.1:28500/ 5", {}).contains("\u2066http://127.0.0.1:28500/\u2069 ۵"));
+}
+
 TEST(EmojiResolver, UnescapesAllOrNothing)
 {
     for (const auto &[text, resolved] : {std::pair{"a\\nb\\u0628\\.", "a\nbب."},

@@ -12,31 +12,10 @@ Sheet {
     picture: "⚖️"
     onDismissed: controller.close()
 
-    component Pan: Card {
-        property alias picture: symbol.name
-        property alias value: number.value
-        property alias caption: note.value
-
-        Layout.fillWidth: true
-        implicitHeight: 122
-
-        Picture { id: symbol; anchors.horizontalCenter: parent.horizontalCenter; y: 10; size: 50 }
-        Title {
-            id: number
-
-            objectName: "value"
-            y: 60
-            width: parent.width
-            size: 26
-            centered: true
-        }
-        Label { id: note; y: 94; width: parent.width; size: 12; color: Theme.muted; centered: true }
-    }
-
     Paragraph { value: "هر سکه می‌شه یه پیام چت"; size: 16; centered: true }
 
     RowLayout {
-        Pan {
+        AmountCard {
             objectName: "Count_coin"
             picture: Theme.coin
             value: Kit.grouped(root.controller.balance - root.controller.amount)
@@ -44,7 +23,7 @@ Sheet {
         }
         Icon { name: "arrow_back"; size: 30; color: Theme.gold.top }
 
-        Pan {
+        AmountCard {
             objectName: "Count_chat"
             picture: "💬"
             value: Kit.grouped(root.controller.amount)

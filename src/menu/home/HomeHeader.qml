@@ -33,42 +33,6 @@ ColumnLayout {
             Wiggle { item: face; interval: 5200; angle: 8 }
         }
 
-        RowLayout {
-            id: pills
-
-            spacing: 6
-
-            BalancePill {
-                objectName: "coinsPill"
-                Layout.fillWidth: true
-                text: "سکه"
-                amount: Player.coins
-                onClicked: root.home.doors.open(Doors.Store)
-            }
-
-            BalancePill {
-                objectName: "plusPill"
-                Layout.fillWidth: true
-                text: "پلاس"
-                picture: Theme.plus
-                amount: Player.plus
-                onClicked: root.home.doors.open(Doors.PlusShop)
-            }
-
-            BalancePill {
-                objectName: "messagesPill"
-                Layout.fillWidth: true
-                text: "پیام"
-                picture: Theme.message
-                amount: Player.messages
-                onClicked: root.home.doors.open(Doors.Converter)
-            }
-        }
-    }
-
-    RowLayout {
-        spacing: 6
-
         ColumnLayout {
             spacing: 0
 
@@ -113,6 +77,39 @@ ColumnLayout {
             icon: "menu"
             size: 36
             onClicked: root.menuRequested()
+        }
+    }
+
+    // Each balance may reach ten digits, so the three take a row of their own.
+    RowLayout {
+        id: pills
+
+        spacing: 6
+
+        BalancePill {
+            objectName: "coinsPill"
+            Layout.fillWidth: true
+            text: "سکه"
+            amount: Player.coins
+            onClicked: root.home.doors.open(Doors.Store)
+        }
+
+        BalancePill {
+            objectName: "plusPill"
+            Layout.fillWidth: true
+            text: "پلاس"
+            picture: Theme.plus
+            amount: Player.plus
+            onClicked: root.home.doors.open(Doors.PlusShop)
+        }
+
+        BalancePill {
+            objectName: "messagesPill"
+            Layout.fillWidth: true
+            text: "پیام"
+            picture: Theme.message
+            amount: Player.messages
+            onClicked: root.home.doors.open(Doors.Converter)
         }
     }
 }

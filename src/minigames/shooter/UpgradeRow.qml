@@ -16,9 +16,11 @@ Card {
 
     signal buy
 
-    implicitHeight: 122
+    implicitHeight: content.implicitHeight + 24
 
     RowLayout {
+        id: content
+
         anchors.fill: parent
         anchors.margins: 12
         spacing: 12
@@ -34,18 +36,24 @@ Card {
                 Chip { objectName: "levelText"; value: "سطح: " + root.level; tone: Theme.violet; size: 13 }
             }
             Label { id: hint; Layout.fillWidth: true; size: 12; color: Theme.muted; wrapMode: Text.Wrap }
-            ProgressBar { Layout.fillWidth: true; value: root.level / root.maxLevel }
-        }
 
-        Button {
-            objectName: "buyButton"
-            Layout.preferredWidth: 84
-            enabled: root.affordable
-            text: root.price
-            picture: "shooter/coin"
-            size: 18
-            silent: true
-            onClicked: root.buy()
+            // The price doubles with each step and reaches ten digits, so it takes what room it needs.
+            RowLayout {
+                spacing: 10
+
+                ProgressBar { Layout.fillWidth: true; value: root.level / root.maxLevel }
+
+                Button {
+                    objectName: "buyButton"
+                    Layout.minimumWidth: 84
+                    enabled: root.affordable
+                    text: root.price
+                    picture: "shooter/coin"
+                    size: 18
+                    silent: true
+                    onClicked: root.buy()
+                }
+            }
         }
     }
 }

@@ -54,6 +54,7 @@ Page {
             spacing: 10
 
             WeaponCard {
+                Layout.fillHeight: true
                 objectName: "missileCard"
                 Layout.fillWidth: true
                 picture: "shooter/pickup_missile"
@@ -64,6 +65,7 @@ Page {
                 onBuy: root.controller.buyMissile()
             }
             WeaponCard {
+                Layout.fillHeight: true
                 objectName: "bombCard"
                 Layout.fillWidth: true
                 picture: "shooter/pickup_bomb"
@@ -74,6 +76,7 @@ Page {
                 onBuy: root.controller.buyBomb()
             }
             WeaponCard {
+                Layout.fillHeight: true
                 objectName: "laserCard"
                 Layout.fillWidth: true
                 picture: "shooter/pickup_laser"

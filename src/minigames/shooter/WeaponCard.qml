@@ -14,16 +14,25 @@ Card {
 
     signal buy
 
-    implicitHeight: 178
+    implicitHeight: content.implicitHeight + 20
 
     ColumnLayout {
+        id: content
+
         anchors.fill: parent
         anchors.margins: 10
         spacing: 4
 
         Picture { id: icon; Layout.alignment: Qt.AlignHCenter; size: 58 }
         Title { id: heading; Layout.fillWidth: true; size: 18; centered: true }
-        Label { objectName: "countText"; Layout.fillWidth: true; value: "داری: " + root.count; size: 13; color: Theme.muted; centered: true }
+        // A large stock wraps below its caption, whole.
+        Paragraph {
+            objectName: "countText"
+            Layout.fillHeight: true
+            value: "داری: " + Kit.grouped(root.count)
+            size: 13
+            centered: true
+        }
 
         Button {
             objectName: "buyButton"

@@ -39,8 +39,12 @@ Page {
                     Title {
                         objectName: "txt_all_bottle"
                         Layout.alignment: Qt.AlignHCenter
+                        // Ten digits fit at a smaller size, beside room for the note.
+                        Layout.maximumWidth: 140
                         value: Kit.grouped(root.controller.total)
                         size: 28
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 16
                         color: Theme.gold.top
                     }
 
@@ -90,8 +94,12 @@ Page {
                         Title {
                             objectName: "count"
                             Layout.fillWidth: true
+                            // Reaches beside the bottle, so that ten digits fit.
+                            Layout.leftMargin: -4
                             value: Kit.grouped(shelf.count)
                             size: 26
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 12
                             color: shelf.count > 0 ? Theme.text : Theme.faint
                             centered: true
                         }

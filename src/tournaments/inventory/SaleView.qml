@@ -13,25 +13,6 @@ Sheet {
     picture: controller.picture
     onDismissed: controller.close()
 
-    component Pan: Card {
-        property alias picture: symbol.name
-        property alias value: number.value
-
-        Layout.fillWidth: true
-        implicitHeight: 108
-
-        Picture { id: symbol; anchors.horizontalCenter: parent.horizontalCenter; y: 10; size: 54 }
-        Title {
-            id: number
-
-            objectName: "value"
-            y: 64
-            width: parent.width
-            size: 26
-            centered: true
-        }
-    }
-
     Paragraph {
         value: "<color=#FFE000>" + root.controller.rate + "</color> بطری معادل  1  " + root.currency
         size: 16
@@ -40,14 +21,14 @@ Sheet {
     }
 
     RowLayout {
-        Pan {
+        AmountCard {
             objectName: "txt_count_bot"
             picture: root.controller.picture
             value: Kit.grouped(root.controller.bottlesLeft)
         }
         Icon { name: "arrow_back"; size: 30; color: Theme.gold.top }
 
-        Pan {
+        AmountCard {
             objectName: "txt_count_coin"
             picture: root.controller.paysPlus ? Theme.plus : Theme.coin
             value: Kit.grouped(root.controller.amount)

@@ -72,6 +72,7 @@ Item {
             spacing: Theme.gap
 
             Title {
+                objectName: "title"
                 Layout.fillWidth: true
                 Layout.leftMargin: emblem.visible ? 0 : 32
                 Layout.rightMargin: Layout.leftMargin

@@ -10,16 +10,16 @@ Text {
     property bool bold: false
     property bool centered: false
     property bool latinDigits: false
-    // A player's or clan's own text: shown as typed, digits included, and isolated, so that its Latin letters
-    // and digits never trade places with the text beside it.
+    // A player's or clan's own text: isolated, so that its Latin letters and digits never trade places with the
+    // text beside it. Its digits follow the one rule of every label, so a name reads the same inside a sentence.
     property bool isName: false
     // Honours <color=#rrggbb> tags. Only for the game's own texts.
     property bool colorTags: false
     readonly property string logical: isName ? Kit.isolated(value) : value
-    readonly property string markup: Kit.markup(logical, latinDigits || isName, colorTags, size * 1.25)
+    readonly property string markup: Kit.markup(logical, latinDigits, colorTags, size * 1.25)
 
     // The format must never say rich while the text is still unescaped, so both change in one place.
-    readonly property string shown: markup || Kit.plainText(logical, latinDigits || isName)
+    readonly property string shown: markup || Kit.plainText(logical, latinDigits)
     onShownChanged: {
         text = ""
         textFormat = markup ? Text.RichText : Text.PlainText
@@ -38,6 +38,12 @@ Text {
     Accessible.name: value
     // Rich text is never elided.
     clip: markup !== "" && contentWidth > width + 1
+
+    // A price, balance, score or count shows whole. The journeys fail on a label that cuts one short at rest.
+    readonly property bool overflows: (markup !== "" || elide === Text.ElideNone) && contentWidth > width + 1
+    readonly property bool cutsNumber: visible && width > 0 && wrapMode === Text.NoWrap && (truncated || overflows)
+                                       && Kit.cutsNumber(markup ? Kit.plainText(logical, latinDigits) : text, font, width,
+                                                        truncated && !markup)
 
     EmojiPlaces {}
 }

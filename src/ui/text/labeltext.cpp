@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -35,6 +37,26 @@ Replacement tagAt(const QString &text, qsizetype position, const MarkupOptions &
                         options.emojiSize);
 }
 
+bool isAddressCharacter(QChar c)
+{
+    return c.unicode() < 128 && (c.isLetterOrNumber() || QStringView(u".:/@_-?=&%#+~").contains(c));
+}
+
+bool keepsLatinDigits(QStringView word)
+{
+    static const QRegularExpression address(R"(^\d{1,3}(?:\.\d{1,3}){3}(?::\d+)?/?$)");
+    return std::ranges::any_of(word, [](QChar c) { return c.isLetter(); }) || address.match(word).hasMatch();
+}
+
+QChar withPersianDigit(QChar c)
+{
+    if (c >= '0' && c <= '9')
+        return QChar(0x06F0 + c.unicode() - '0');
+    if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669)
+        return QChar(0x06F0 + c.unicode() - 0x0660);
+    return c;
+}
+
 bool mayNeedMarkup(const QString &text)
 {
     return std::ranges::any_of(text, [](QChar c) { return c == '<' || c.unicode() >= 0x20E3; });
@@ -51,15 +73,30 @@ QString withArabicDigits(QString text)
     return text;
 }
 
-QString withPersianDigits(QString text)
+QString withShownDigits(const QString &text)
 {
-    for (QChar &c : text) {
-        if (c >= '0' && c <= '9')
-            c = QChar(0x06F0 + c.unicode() - '0');
-        else if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669)
-            c = QChar(0x06F0 + c.unicode() - 0x0660);
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = start;
+        while (end < text.size() && isAddressCharacter(text[end]))
+            ++end;
+        if (end == start) {
+            shown += withPersianDigit(text[start++]);
+            continue;
+        }
+        const QStringView word = QStringView(text).sliced(start, end - start);
+        if (!keepsLatinDigits(word))
+            std::ranges::transform(word, std::back_inserter(shown), withPersianDigit);
+        else if (std::ranges::none_of(word, [](QChar c) { return c.isDigit(); }) ||
+                 std::ranges::all_of(word, [](QChar c) { return c.isLetterOrNumber(); }))
+            shown += word;
+        // Left to right, so that the slashes and dots at its ends stay with it in a right-to-left line.
+        else
+            shown += QChar(0x2066) + word.toString() + QChar(0x2069);
+        start = end;
     }
-    return text;
+    return shown;
 }
 
 QString toMarkup(const QString &text, const MarkupOptions &options)
@@ -69,6 +106,12 @@ QString toMarkup(const QString &text, const MarkupOptions &options)
 
     QString markup;
     QString words;
+    // Shown digits depend on the word around them, so each stretch between pictures and tags is shown whole.
+    QString stretch;
+    const auto endStretch = [&] {
+        markup += (options.latinDigits ? stretch : withShownDigits(stretch)).toHtmlEscaped();
+        stretch.clear();
+    };
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     for (qsizetype position = 0; position < text.size();) {
         characters.setPosition(position);
@@ -77,14 +120,16 @@ QString toMarkup(const QString &text, const MarkupOptions &options)
                                                          : emojiPicture(EmojiResolver::spriteName(character),
                                                                         character.size(), options.emojiSize);
         if (replacement.length > 0) {
+            endStretch();
             markup += replacement.markup;
             position += replacement.length;
         } else {
-            markup += (options.latinDigits ? character : withPersianDigits(character)).toHtmlEscaped();
+            stretch += character;
             words += character;
             position += character.size();
         }
     }
+    endStretch();
     if (words.size() == text.size())
         return {};
     return "<span style=\"white-space: pre-wrap\">" + markup + "</span>";
