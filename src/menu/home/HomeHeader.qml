@@ -33,42 +33,48 @@ ColumnLayout {
             Wiggle { item: face; interval: 5200; angle: 8 }
         }
 
+        // The name has the width of the row; the offers' clocks share the line of the progress bar.
         ColumnLayout {
-            spacing: 0
+            Layout.fillWidth: true
+            spacing: 2
 
             Label { Layout.fillWidth: true; value: Player.name; isName: true; size: 14; bold: true }
 
-            ProgressBar {
-                Layout.fillWidth: true
-                Layout.maximumWidth: 150
-                implicitHeight: 8
-                value: Player.xp / root.home.levelXp
-                tone: Theme.pink
+            RowLayout {
+                spacing: 6
+
+                ProgressBar {
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: 150
+                    implicitHeight: 8
+                    value: Player.xp / root.home.levelXp
+                    tone: Theme.pink
+                }
+
+                HeaderTag {
+                    objectName: "boosterTag"
+                    visible: root.home.progression.booster.running
+                    enabled: false
+                    text: "شتاب‌دهنده"
+                    picture: "🚀"
+                    value: root.home.progression.booster.text
+                    tone: Theme.violet
+                }
+
+                HeaderTag {
+                    id: offerTag
+
+                    objectName: "doubleOfferTag"
+                    visible: root.home.progression.doubleOffer.running
+                    text: "جایزه دو برابر"
+                    picture: "🎁"
+                    value: root.home.progression.doubleOffer.text
+                    tone: Theme.pink
+                    onClicked: root.home.progression.massageRewrad()
+
+                    Wiggle { item: offerTag; interval: 2000; angle: 5 }
+                }
             }
-        }
-
-        HeaderTag {
-            objectName: "boosterTag"
-            visible: root.home.progression.booster.running
-            enabled: false
-            text: "شتاب‌دهنده"
-            picture: "🚀"
-            value: root.home.progression.booster.text
-            tone: Theme.violet
-        }
-
-        HeaderTag {
-            id: offerTag
-
-            objectName: "doubleOfferTag"
-            visible: root.home.progression.doubleOffer.running
-            text: "جایزه دو برابر"
-            picture: "🎁"
-            value: root.home.progression.doubleOffer.text
-            tone: Theme.pink
-            onClicked: root.home.progression.massageRewrad()
-
-            Wiggle { item: offerTag; interval: 2000; angle: 5 }
         }
 
         IconButton {
