@@ -379,6 +379,41 @@ TEST_F(HomeJourney, RulesBlocksAndBansGuardTheOnlineSide)
     sara.waitForToast(core::messages::serverError);
 }
 
+TEST_F(HomeJourney, TheBlockCountdownShowsWholeSecondsRoundedDownAndEndsWithTheBlock)
+{
+    FaultProxy &proxy = world.proxy();
+    Player &sara = world.addPlayer("سارا");
+    ScreenLog log(sara);
+    struct Case {
+        const char *remaining;
+        QString first, second;
+        int endsAfter; ///< Seconds, where the test waits so long.
+    };
+    const Case cases[]{
+        {"4000.7", "01:06:40", "01:06:39", 0},
+        {"3725", "01:02:05", "01:02:04", 0},
+        {"1.5", "00:00:01", "00:00:00", 2},
+        {"2", "00:00:02", "00:00:01", 2},
+    };
+    for (const Case &block : cases) {
+        log.goHome();
+        proxy.set(FaultProxy::Mode::Rubbish,
+                  FaultProxy::answer(200, QByteArray(R"({"status":"block","remainingTime":)") +
+                                              block.remaining + "}"));
+        sara.tap("friendsTab");
+        EXPECT_EQ(sara.text("blockTime"), block.first) << block.remaining;
+        proxy.set(FaultProxy::Mode::Pass);
+        world.advance(1s);
+        EXPECT_EQ(sara.text("blockTime"), block.second) << block.remaining;
+        if (block.endsAfter == 0)
+            continue;
+        world.advance(std::chrono::seconds(block.endsAfter - 1) - 10ms);
+        EXPECT_TRUE(sara.sees("blockTime")) << block.remaining;
+        world.advance(10ms);
+        world.waitFor([&] { return log.has(screens::friends); }, "the friends list after the block");
+    }
+}
+
 TEST_F(HomeJourney, RecountsTheRoomsWithoutCountingTwice)
 {
     Player &amir = world.addPlayer("امیر");
