@@ -358,4 +358,24 @@ TEST_F(PrizesJourney, CoinsBecomeMessagesOncePerOpening)
     EXPECT_EQ(sara.profile().CountMassage, 1550);
 }
 
+TEST_F(PrizesJourney, TheConverterSliderTakesOnlyWholeCoinsThatItHasPassed)
+{
+    Player &sara = addPlayer();
+    sara.profile().coin = 3;
+    sara.services().save.SetProfile();
+    sara.tap("messagesPill");
+    sara.reach("slider");
+    QQuickItem &slider = *sara.find("slider");
+    // The knob is 32 wide, and the slider runs from its right end.
+    const double travel = slider.width() - 32;
+    for (const auto &[share, messages] : {std::pair{0.6, QString("1")}, {0.99, QString("2")}, {0.3, QString("0")}, {1.0, QString("3")}}) {
+        const QPointF at(slider.width() - 16 - share * travel, slider.height() / 2);
+        sara.tapAt(slider.mapToScene(at).toPoint());
+        EXPECT_EQ(sara.text("Count_chat/value"), messages) << share;
+    }
+    sara.tap("BtnConvert");
+    sara.waitForToast("چت دریافت کردی");
+    EXPECT_EQ(sara.profile().coin, 0);
+}
+
 } // namespace test
