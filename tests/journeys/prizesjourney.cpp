@@ -265,6 +265,32 @@ TEST_F(PrizesJourney, APrizeIsOrderedForTheServersPriceAndFollowed)
     sara.shot("plus-shop-help");
 }
 
+TEST_F(PrizesJourney, TheShopShowsTheServersBalanceEachTimeItOpens)
+{
+    Player &sara = addPlayer();
+    givePlus(sara, 600000);
+    world.server.db().run("UPDATE prizes SET plus = 600000 WHERE id = 2");
+    sara.tap("plusPill");
+    sara.tap("prize1");
+    sara.tap("btnshop");
+    sara.waitForToast("درخواست خرید شما ثبت شد");
+    EXPECT_EQ(sara.services().server.Plus, 0);
+    sara.tap(QString(menu::screens::plusShop) + "/backButton");
+    sara.waitUntilGone("prize1");
+
+    // Refused, the order gives its plus back on the server alone.
+    server::setOrderStatus(world.server.db(), 1, 3);
+    sara.tap("plusPill");
+    sara.waitFor("prize1");
+    world.advance(3s);
+    EXPECT_EQ(sara.services().server.Plus, 600000);
+    EXPECT_EQ(sara.waitFor("txt_plus_me").property("amount"), 600000);
+    EXPECT_EQ(sara.text("txt_plus_me_way"), "600,000");
+    sara.tap("prize1");
+    sara.tap("btnshop");
+    sara.waitForToast("درخواست خرید شما ثبت شد");
+}
+
 TEST_F(PrizesJourney, OrdersThatCouldNotBeReadOfferARetryRatherThanNone)
 {
     Player &sara =
