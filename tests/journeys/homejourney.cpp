@@ -12,6 +12,7 @@
 #include "support/missions.h"
 #include "support/world.h"
 
+#include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -451,6 +452,21 @@ TEST_F(HomeJourney, TheAvatarViewerSavesOnlyPhotos)
     sara.tap("downloadAvatarButton");
     sara.waitForToast(core::messages::serverError);
     EXPECT_FALSE(sara.sees("deleteAvatarButton"));
+
+    const QString name = QString(32, 'a') + ".jpg";
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    ASSERT_TRUE(QDir(world.server.directory()).mkpath("photos"));
+    ASSERT_TRUE(photo.save(world.server.directory() + "/photos/" + name, "JPG"));
+    sara.menu().openpanelavatar(world.server.url() + "photos/" + name, 3);
+    sara.tap("downloadAvatarButton");
+    // Where the desktop keeps pictures, which the test points at its own folder.
+    const QDir saved(sara.options.pictureFolders.front() + "/Velqora");
+    sara.waitForToast(QDir::toNativeSeparators(saved.path()));
+    const QStringList files = saved.entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(QImage(saved.filePath(files.front())).size(), photo.size());
+    sara.shot("avatar-viewer-saved");
 }
 
 TEST_F(HomeJourney, PlaysTheInformationVideo)
