@@ -102,7 +102,8 @@ TEST(HubJourney, TheJoinCardHoldsAPhotoAddressOrNull)
 
     const QString address = world.server.url() + "photos/sara.png";
     EXPECT_EQ(sara.services().server.AvatarUrl, "no") << "what the server says of a player without a photo";
-    for (const auto &[photo, sent] : {std::pair{QString("no"), wire::Json()}, {QString(), wire::Json()},
+    for (const auto &[photo, sent] : {std::pair{QString("no"), wire::Json()},
+                                      {QString(), wire::Json()},
                                       {address, wire::Json(address.toStdString())}}) {
         sara.services().server.AvatarUrl = photo;
         ASSERT_TRUE(resultOf(hubOf(sara).StartSocket("سارا", room)));

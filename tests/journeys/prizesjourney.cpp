@@ -270,10 +270,13 @@ TEST_F(PrizesJourney, TheShopShowsTheServersBalanceEachTimeItOpens)
     Player &sara = addPlayer();
     givePlus(sara, 600000);
     world.server.db().run("UPDATE prizes SET plus = 600000 WHERE id = 2");
+    const auto order = [&] {
+        sara.tap("prize1");
+        sara.tap("btnshop");
+        sara.waitForToast("درخواست خرید شما ثبت شد");
+    };
     sara.tap("plusPill");
-    sara.tap("prize1");
-    sara.tap("btnshop");
-    sara.waitForToast("درخواست خرید شما ثبت شد");
+    order();
     EXPECT_EQ(sara.services().server.Plus, 0);
     sara.tap(QString(menu::screens::plusShop) + "/backButton");
     sara.waitUntilGone("prize1");
@@ -286,9 +289,7 @@ TEST_F(PrizesJourney, TheShopShowsTheServersBalanceEachTimeItOpens)
     EXPECT_EQ(sara.services().server.Plus, 600000);
     EXPECT_EQ(sara.waitFor("txt_plus_me").property("amount"), 600000);
     EXPECT_EQ(sara.text("txt_plus_me_way"), "600,000");
-    sara.tap("prize1");
-    sara.tap("btnshop");
-    sara.waitForToast("درخواست خرید شما ثبت شد");
+    order();
 }
 
 TEST_F(PrizesJourney, OrdersThatCouldNotBeReadOfferARetryRatherThanNone)
@@ -394,7 +395,8 @@ TEST_F(PrizesJourney, TheConverterSliderTakesOnlyWholeCoinsThatItHasPassed)
     QQuickItem &slider = *sara.find("slider");
     // The knob is 32 wide, and the slider runs from its right end.
     const double travel = slider.width() - 32;
-    for (const auto &[share, messages] : {std::pair{0.6, QString("1")}, {0.99, QString("2")}, {0.3, QString("0")}, {1.0, QString("3")}}) {
+    for (const auto &[share, messages] :
+         {std::pair{0.6, QString("1")}, {0.99, QString("2")}, {0.3, QString("0")}, {1.0, QString("3")}}) {
         const QPointF at(slider.width() - 16 - share * travel, slider.height() / 2);
         sara.tapAt(slider.mapToScene(at).toPoint());
         EXPECT_EQ(sara.text("Count_chat/value"), messages) << share;

@@ -48,7 +48,8 @@ platform::Task<> AvatarViewer::downloadpic()
         co_return m_services.toast.serverError();
     // On a line of its own and isolated, so that the path reads left to right, slashes and all.
     const QString path = u'\u2066' + QDir::toNativeSeparators(folder) + u'\u2069';
-    m_services.toast.positive("عکس ذخیره شد؛ توی این پوشه پیداش می‌کنی:\n" + path, 4s);
+    m_services.toast.positive(
+        "عکس ذخیره شد؛ توی این پوشه پیداش می‌کنی:\n" + path, 4s);
 }
 
 } // namespace menu
