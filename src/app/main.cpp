@@ -43,6 +43,7 @@ int main(int argc, char *argv[])
         options.dataDirectory = QDir(parser.value("data-dir")).absolutePath();
         options.serverUrl = parser.value("server");
         options.pictureFolders = platform::Gallery::standardFolders();
+        options.saveFolder = platform::Gallery::standardSaveFolder();
     }
 
     if (!options.serverUrl.isEmpty() && !platform::isSecure(options.serverUrl))

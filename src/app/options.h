@@ -14,6 +14,7 @@ struct Options {
     QString dataDirectory;
     QString serverUrl;          ///< Empty for the local server.
     QStringList pictureFolders; ///< Where the photo picker looks.
+    QString saveFolder;         ///< Where a photo that the player saves goes.
     wire::Settings settings;
 
     // What tests take into their own hands.

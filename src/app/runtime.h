@@ -38,7 +38,7 @@ struct Runtime {
     platform::Lifecycle lifecycle{scheduler};
     platform::HttpClient http{scheduler};
     platform::Pictures pictures{http, scheduler, options.dataDirectory};
-    platform::Gallery gallery{options.pictureFolders};
+    platform::Gallery gallery{options.pictureFolders, options.saveFolder};
     platform::SoundDevice sound{options.soundOutput};
     platform::Stage stage{scheduler};
     std::unique_ptr<platform::LocalServer> localServer = startLocalServer();

@@ -58,7 +58,7 @@ struct Economy::Screens {
     MissionController missionPanel{services, menu, missionTable};
 
     SpinerManager prizeWheel{services, menu};
-    PlusShopController plusShop{services, menu};
+    PlusShopController plusShop{services, menu, rewards.plus()};
     CashController cash{services, menu};
     TarazoController converter{services, menu};
     ScratchGame scratch{services, menu};

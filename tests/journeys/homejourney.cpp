@@ -12,6 +12,7 @@
 #include "support/missions.h"
 #include "support/world.h"
 
+#include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -379,6 +380,41 @@ TEST_F(HomeJourney, RulesBlocksAndBansGuardTheOnlineSide)
     sara.waitForToast(core::messages::serverError);
 }
 
+TEST_F(HomeJourney, TheBlockCountdownShowsWholeSecondsRoundedDownAndEndsWithTheBlock)
+{
+    FaultProxy &proxy = world.proxy();
+    Player &sara = world.addPlayer("سارا");
+    ScreenLog log(sara);
+    struct Case {
+        const char *remaining;
+        QString first, second;
+        int endsAfter; ///< Seconds, where the test waits so long.
+    };
+    const Case cases[]{
+        {"4000.7", "01:06:40", "01:06:39", 0},
+        {"3725", "01:02:05", "01:02:04", 0},
+        {"1.5", "00:00:01", "00:00:00", 2},
+        {"2", "00:00:02", "00:00:01", 2},
+    };
+    for (const Case &block : cases) {
+        log.goHome();
+        proxy.set(FaultProxy::Mode::Rubbish,
+                  FaultProxy::answer(200, QByteArray(R"({"status":"block","remainingTime":)") +
+                                              block.remaining + "}"));
+        sara.tap("friendsTab");
+        EXPECT_EQ(sara.text("blockTime"), block.first) << block.remaining;
+        proxy.set(FaultProxy::Mode::Pass);
+        world.advance(1s);
+        EXPECT_EQ(sara.text("blockTime"), block.second) << block.remaining;
+        if (block.endsAfter == 0)
+            continue;
+        world.advance(std::chrono::seconds(block.endsAfter - 1) - 10ms);
+        EXPECT_TRUE(sara.sees("blockTime")) << block.remaining;
+        world.advance(10ms);
+        world.waitFor([&] { return log.has(screens::friends); }, "the friends list after the block");
+    }
+}
+
 TEST_F(HomeJourney, RecountsTheRoomsWithoutCountingTwice)
 {
     Player &amir = world.addPlayer("امیر");
@@ -416,6 +452,21 @@ TEST_F(HomeJourney, TheAvatarViewerSavesOnlyPhotos)
     sara.tap("downloadAvatarButton");
     sara.waitForToast(core::messages::serverError);
     EXPECT_FALSE(sara.sees("deleteAvatarButton"));
+
+    const QString name = QString(32, 'a') + ".jpg";
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    ASSERT_TRUE(QDir(world.server.directory()).mkpath("photos"));
+    ASSERT_TRUE(photo.save(world.server.directory() + "/photos/" + name, "JPG"));
+    sara.menu().openpanelavatar(world.server.url() + "photos/" + name, 3);
+    sara.tap("downloadAvatarButton");
+    // Where the desktop keeps pictures, which the test points at its own folder.
+    const QDir saved(sara.options.pictureFolders.front() + "/Velqora");
+    sara.waitForToast(QDir::toNativeSeparators(saved.path()));
+    const QStringList files = saved.entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(QImage(saved.filePath(files.front())).size(), photo.size());
+    sara.shot("avatar-viewer-saved");
 }
 
 TEST_F(HomeJourney, PlaysTheInformationVideo)

@@ -108,6 +108,28 @@ TEST(HubJourney, AnOpenRoomComesBackWithItsHistory)
     pumpUntil([&] { return ali.call("GetPublicOnlineCount", room).value.empty(); });
 }
 
+TEST(HubJourney, TheJoinCardHoldsAPhotoAddressOrNull)
+{
+    World world;
+    Player &sara = world.addPlayer("سارا");
+    HubClient ali(world.server.url(), "ali");
+    ali.join(room);
+    ali.take("UserJoinedPublicChat");
+
+    const QString address = world.server.url() + "photos/sara.png";
+    EXPECT_EQ(sara.services().server.AvatarUrl, "no") << "what the server says of a player without a photo";
+    for (const auto &[photo, sent] : {std::pair{QString("no"), wire::Json()},
+                                      {QString(), wire::Json()},
+                                      {address, wire::Json(address.toStdString())}}) {
+        sara.services().server.AvatarUrl = photo;
+        ASSERT_TRUE(resultOf(hubOf(sara).StartSocket("سارا", room)));
+        const std::vector<wire::Json> cards = ali.take("UserJoinedPublicChat");
+        ASSERT_EQ(cards.size(), 1u) << photo.toStdString();
+        const wire::Json card = wire::parse(cards.front().get<std::string>()).value();
+        EXPECT_EQ(card.at("ImageUrl"), sent) << photo.toStdString();
+    }
+}
+
 TEST(HubJourney, AfterFourAttemptsItWaitsForThePlayer)
 {
     World world;

@@ -277,6 +277,33 @@ TEST_F(PrizesJourney, APrizeIsOrderedForTheServersPriceAndFollowed)
     sara.shot("plus-shop-help");
 }
 
+TEST_F(PrizesJourney, TheShopShowsTheServersBalanceEachTimeItOpens)
+{
+    Player &sara = addPlayer();
+    givePlus(sara, 600000);
+    world.server.db().run("UPDATE prizes SET plus = 600000 WHERE id = 2");
+    const auto order = [&] {
+        sara.tap("prize1");
+        sara.tap("btnshop");
+        sara.waitForToast("درخواست خرید شما ثبت شد");
+    };
+    sara.tap("plusPill");
+    order();
+    EXPECT_EQ(sara.services().server.Plus, 0);
+    sara.tap(QString(menu::screens::plusShop) + "/backButton");
+    sara.waitUntilGone("prize1");
+
+    // Refused, the order gives its plus back on the server alone.
+    server::setOrderStatus(world.server.db(), 1, 3);
+    sara.tap("plusPill");
+    sara.waitFor("prize1");
+    world.advance(3s);
+    EXPECT_EQ(sara.services().server.Plus, 600000);
+    EXPECT_EQ(sara.waitFor("txt_plus_me").property("amount"), 600000);
+    EXPECT_EQ(sara.text("txt_plus_me_way"), "600,000");
+    order();
+}
+
 TEST_F(PrizesJourney, OrdersThatCouldNotBeReadOfferARetryRatherThanNone)
 {
     Player &sara =
@@ -368,6 +395,27 @@ TEST_F(PrizesJourney, CoinsBecomeMessagesOncePerOpening)
     sara.waitForToast("چت دریافت کردی");
     EXPECT_EQ(sara.profile().coin, 0);
     EXPECT_EQ(sara.profile().CountMassage, 1550);
+}
+
+TEST_F(PrizesJourney, TheConverterSliderTakesOnlyWholeCoinsThatItHasPassed)
+{
+    Player &sara = addPlayer();
+    sara.profile().coin = 3;
+    sara.services().save.SetProfile();
+    sara.tap("messagesPill");
+    sara.reach("slider");
+    QQuickItem &slider = *sara.find("slider");
+    // The knob is 32 wide, and the slider runs from its right end.
+    const double travel = slider.width() - 32;
+    for (const auto &[share, messages] :
+         {std::pair{0.6, QString("1")}, {0.99, QString("2")}, {0.3, QString("0")}, {1.0, QString("3")}}) {
+        const QPointF at(slider.width() - 16 - share * travel, slider.height() / 2);
+        sara.tapAt(slider.mapToScene(at).toPoint());
+        EXPECT_EQ(sara.text("Count_chat/value"), messages) << share;
+    }
+    sara.tap("BtnConvert");
+    sara.waitForToast("چت دریافت کردی");
+    EXPECT_EQ(sara.profile().coin, 0);
 }
 
 } // namespace test

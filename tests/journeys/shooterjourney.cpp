@@ -1,5 +1,7 @@
+#include "minigames/screenids.h"
 #include "minigames/shooter/uimanager.h"
 #include "platform/device/preferences.h"
+#include "platform/stage/stage.h"
 #include "support/world.h"
 #include "ui/kit.h"
 
@@ -97,6 +99,22 @@ TEST_F(ShooterJourney, PlaysARunAndKeepsWhatItBought)
     EXPECT_EQ(sara.text("shootingSpeed/levelText"), "سطح: 2");
     EXPECT_EQ(sara.services().preferences.number("FROG"), 1);
     EXPECT_EQ(sara.waitFor("coinTxt").property("amount").toInt(), coins - 5 - 40);
+}
+
+TEST_F(ShooterJourney, TheCannonWearsOnlyACharacterThatThePlayerOwns)
+{
+    Player &sara = world.addPlayer("سارا");
+    platform::Preferences &preferences = sara.services().preferences;
+    preferences.setNumber("FROG", 1);
+    // The table holds six; the robot is free and the frog bought.
+    for (const auto &[stored, worn] : {std::pair{1, 1}, {6, 0}, {99, 0}, {-2, 0}, {4, 0}}) {
+        preferences.setNumber("QUENLOFT_CURRENT_CHARACTER", stored);
+        sara.tap("shooterButton");
+        sara.waitFor("playButton");
+        EXPECT_EQ(gameOf(sara).character(), "shooter/character" + QString::number(worn)) << stored;
+        sara.services().stage.hide(screens::ballShooter);
+        sara.services().stage.show(menu::screens::home);
+    }
 }
 
 } // namespace

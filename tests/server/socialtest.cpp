@@ -159,6 +159,34 @@ TEST_F(SocialRoutes, SearchFollowsWhatIsPublishedAndSurvivesBrokenEntries)
     EXPECT_EQ(online[1]["vip_Time"], "then");
 }
 
+TEST_F(SocialRoutes, APlanThatHasEndedIsListedAsNoVip)
+{
+    const auto daysAgo = [&](int days) {
+        return wire::formatTime(server.clock().localTime() - std::chrono::days(days));
+    };
+    // Plans 1, 2 and 3 run for 1, 3 and 6 months.
+    const std::tuple<RestClient *, int, std::string, int> plans[]{
+        {&amir, 1, daysAgo(40), 0},
+        {&samira, 3, daysAgo(40), 3},
+    };
+    for (const auto &[player, plan, start, listed] : plans)
+        publish(*player, "Vip", wire::dump({{"type", plan}, {"time", start}}).c_str());
+    ASSERT_EQ(ask(amir, amir.id, sara.id), "noerror");
+    ASSERT_EQ(ask(samira, samira.id, sara.id), "noerror");
+
+    const Json online = sara.send("POST", "Profile/SelectedProfiles", {"amir", "samira"}).json;
+    const Json asking = sara.get("ChatRequest/AllRequest/pend", senderId(sara)).json;
+    for (const Json &rows : {online, asking}) {
+        ASSERT_EQ(rows.size(), 2u) << rows;
+        for (const Json &row : rows) {
+            const auto &[player, plan, start, listed] =
+                plans[row.at("tblProfile_UserName") == "amir" ? 0 : 1];
+            EXPECT_EQ(row.at("vip_Type"), listed) << row;
+            EXPECT_EQ(row.at("vip_Time"), listed ? start : "") << row;
+        }
+    }
+}
+
 TEST_F(SocialRoutes, OnlyAnAdministratorBansAndTheBannedAreNotFound)
 {
     const auto ban = [&](int id) {

@@ -12,8 +12,9 @@ HubClient::HubClient(const QString &serverUrl, const std::string &name, platform
 {
     m_options.url = serverUrl + (m_options.url.isEmpty() ? wire::hub::chatPath : m_options.url.toString());
     m_options.accessToken = QString::fromStdString(account.token);
-    for (const char *target : {"SendPublicMessage", "LoadChatHistory", "UpdatePublicOnlineCount",
-                               "UserLeftPublicChat", "ReceiveAudio", "ReceiveNotification", "MatchFound"}) {
+    for (const char *target :
+         {"SendPublicMessage", "LoadChatHistory", "UpdatePublicOnlineCount", "UserJoinedPublicChat",
+          "UserLeftPublicChat", "ReceiveAudio", "ReceiveNotification", "MatchFound"}) {
         connection.on(target, [this, target](const Json &arguments) -> platform::HubAction {
             return [this, target, arguments] { m_heard[target].push_back(arguments.at(0)); };
         });

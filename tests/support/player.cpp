@@ -31,6 +31,7 @@ Player::Player(World &world, std::uint32_t seed) : m_world(world)
     options = {.dataDirectory = m_directory.path(),
                .serverUrl = world.serverUrl(),
                .pictureFolders = {m_directory.filePath("Pictures")},
+               .saveFolder = m_directory.filePath("Pictures/Velqora"),
                .settings = world.settings,
                .seed = seed,
                .pace = platform::Scheduler::Pace::Manual,

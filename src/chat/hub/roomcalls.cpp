@@ -17,11 +17,17 @@ namespace chat {
 
 namespace {
 
+/// The server says "no", or nothing, where there is no photo; the card says null.
+std::optional<QString> photoOf(const QString &avatarUrl)
+{
+    constexpr int longestNonAddress = 7;
+    return avatarUrl.trimmed().size() > longestNonAddress ? std::optional(avatarUrl) : std::nullopt;
+}
+
 QString cardOf(const core::Profile &profile, const QString &avatarUrl)
 {
-    return platform::toJsonText(
-        ChatUserInfo{profile.profileId, profile.displayName, profile.Donate, profile.imageUrl,
-                     avatarUrl.isEmpty() ? std::nullopt : std::optional(avatarUrl), profile.EnterHamiChat});
+    return platform::toJsonText(ChatUserInfo{profile.profileId, profile.displayName, profile.Donate,
+                                             profile.imageUrl, photoOf(avatarUrl), profile.EnterHamiChat});
 }
 
 } // namespace

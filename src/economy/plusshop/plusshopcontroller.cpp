@@ -6,6 +6,7 @@
 #include "core/ports/adverts.h"
 #include "core/rest/apimanager.h"
 #include "core/state/savesystem.h"
+#include "economy/rewards/plusoutbox.h"
 #include "menu/menucanvastransition.h"
 #include "wire/errorcodes.h"
 
@@ -49,9 +50,11 @@ QString OrderRow::status() const
     return texts.value(tblCashOrderUser_Status);
 }
 
-PlusShopController::PlusShopController(core::Services &services, menu::MenuCanvasTransition &menu)
+PlusShopController::PlusShopController(core::Services &services, menu::MenuCanvasTransition &menu,
+                                       PlusOutbox &plus)
     : Controller(services, menu::screens::plusShop, "Economy/plusshop/PlusShopView.qml"),
       m_menu(menu),
+      m_plus(plus),
       m_listing(services.scheduler)
 {
     connect(&m_items, &RowModel::retryRequested, this, [this] { GetListPlus(); });
@@ -64,7 +67,16 @@ void PlusShopController::onShown()
     m_wayValue = 0;
     m_wayComplete = false;
     emit wayChanged();
-    m_visit.after(reloadDelay, [this] { GetListPlus(); });
+    m_visit.after(reloadDelay, [this] { open(); });
+}
+
+platform::Task<> PlusShopController::open()
+{
+    {
+        const auto busy = m_services.busy.hold();
+        co_await m_visit(m_plus.readBalance());
+    }
+    GetListPlus();
 }
 
 void PlusShopController::onHidden()

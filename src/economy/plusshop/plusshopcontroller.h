@@ -10,6 +10,8 @@ class MenuCanvasTransition;
 
 namespace economy {
 
+class PlusOutbox;
+
 /// A real prize that plus buys, as the server lists it.
 struct PrizeRow {
     Q_GADGET
@@ -72,7 +74,7 @@ public:
     /// How long the bar takes to fill.
     static constexpr auto wayFilling = std::chrono::milliseconds(2500);
 
-    PlusShopController(core::Services &services, menu::MenuCanvasTransition &menu);
+    PlusShopController(core::Services &services, menu::MenuCanvasTransition &menu, PlusOutbox &plus);
 
     platform::RowModel *items() { return &m_items; }
     platform::RowModel *orders() { return &m_orders; }
@@ -93,12 +95,14 @@ signals:
 private:
     void onShown() override;
     void onHidden() override;
+    platform::Task<> open();
     platform::Task<> GetListPlus();
     platform::Task<> ClickPurchasePlusAsync(PrizeRow item);
     platform::Task<> DataPurchase();
     void setPanel(bool &panel, bool open);
 
     menu::MenuCanvasTransition &m_menu;
+    PlusOutbox &m_plus;
     platform::ListModel<PrizeRow> m_items;
     platform::ListModel<OrderRow> m_orders;
     PrizeRow m_detail;

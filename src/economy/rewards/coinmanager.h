@@ -34,6 +34,8 @@ public:
     void creditPlus(int count) override { m_outbox.IncreasePluse(count); }
     void setXP(int count) override;
 
+    PlusOutbox &plus() { return m_outbox; }
+
     bool isPlus() const { return m_shown.isPlus; }
     int amount() const { return m_shown.amount; }
 

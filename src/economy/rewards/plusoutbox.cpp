@@ -57,6 +57,11 @@ platform::Task<> PlusOutbox::sendLeftovers()
         co_await m_life(send(increase));
 
     // Only the server knows which of them it had counted before the sign-in.
+    co_await m_life(readBalance());
+}
+
+platform::Task<> PlusOutbox::readBalance()
+{
     const int increasesBefore = m_increases;
     const Reply reply = co_await m_life(m_services.api.Get(Request("Profile/GetInfo")));
     const auto record = reply.as<core::ProfileRecord>();

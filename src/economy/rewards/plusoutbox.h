@@ -22,6 +22,10 @@ public:
     /// Sends what an earlier run could not.
     platform::Task<> sendLeftovers();
 
+    /// Takes the server's balance, which changes behind the game's back when an order is refused, unless an
+    /// increase is on its way and the server may not have counted it yet.
+    platform::Task<> readBalance();
+
 private:
     platform::Task<> send(core::PlusIncrease increase);
 

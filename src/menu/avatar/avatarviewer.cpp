@@ -1,8 +1,11 @@
 #include "menu/avatar/avatarviewer.h"
 
 #include "core/notices/toastcanvas.h"
+#include "platform/device/gallery.h"
 #include "platform/net/pictures.h"
 #include "platform/random.h"
+
+#include <QDir>
 
 using namespace std::chrono_literals;
 
@@ -39,10 +42,14 @@ platform::Task<> AvatarViewer::downloadpic()
 
     const QString name = QString::number(m_services.random.range(1, fileNumbers));
     const int number = m_services.random.range(1, fileNumbers);
-    const bool saved = co_await m_life(m_services.pictures.DownloadImage(m_photo, name, number));
+    const QString folder = m_services.gallery.saveFolder();
+    const bool saved = co_await m_life(m_services.pictures.DownloadImage(m_photo, folder, name, number));
     if (!saved)
         co_return m_services.toast.serverError();
-    m_services.toast.positive("دانلود با موفقیت انجام شد برو قسمت اندروید/دیتا", 3s);
+    // On a line of its own and isolated, so that the path reads left to right, slashes and all.
+    const QString path = u'\u2066' + QDir::toNativeSeparators(folder) + u'\u2069';
+    m_services.toast.positive(
+        "عکس ذخیره شد؛ توی این پوشه پیداش می‌کنی:\n" + path, 4s);
 }
 
 } // namespace menu

@@ -28,16 +28,18 @@ BlockPanel::BlockPanel(core::Services &services, MenuCanvasTransition &menu)
 
 QString BlockPanel::timeLeft() const
 {
-    return blockTimeText(m_countdown.seconds());
+    return blockTimeText(std::max(0, m_countdown.seconds() - m_shownBehind));
 }
 
-void BlockPanel::open(std::chrono::seconds left, std::function<void()> enter)
+void BlockPanel::open(const BlockStatus &block, std::function<void()> enter)
 {
+    // A fraction of a second left counts as a second of waiting, but is not shown.
+    m_shownBehind = int((block.timeLeft() - block.shownLeft()).count());
     m_menu.open(id());
     m_services.audio.PlaySoundEffect("blocked");
     m_enter = std::move(enter);
     m_shortOfCoins = false;
-    m_countdown.start(left);
+    m_countdown.start(block.timeLeft());
 }
 
 platform::Task<Reply> BlockPanel::requestUnblock()

@@ -8,6 +8,7 @@
 namespace menu {
 
 class MenuCanvasTransition;
+struct BlockStatus;
 
 /// Counts a chat block down, and sells a way out of it.
 class BlockPanel : public core::Controller
@@ -25,7 +26,7 @@ public:
     QString timeLeft() const;
 
     /// `enter` goes on to wherever the player was heading, once the block is over.
-    void open(std::chrono::seconds left, std::function<void()> enter);
+    void open(const BlockStatus &block, std::function<void()> enter);
     platform::Task<core::Reply> requestUnblock();
 
     Q_INVOKABLE void btnUnblock() { Unblock(); }
@@ -42,6 +43,7 @@ private:
     MenuCanvasTransition &m_menu;
     core::Countdown m_countdown;
     std::function<void()> m_enter;
+    int m_shownBehind = 0; ///< Seconds by which the count shown trails the wait.
     bool m_shortOfCoins = false;
 };
 

@@ -16,10 +16,23 @@ BlockStatus::Verdict BlockStatus::verdict() const
     return says("block") ? Verdict::Expired : Verdict::Free;
 }
 
+namespace {
+
+std::chrono::seconds secondsOf(double seconds)
+{
+    return std::chrono::seconds(int(std::clamp<double>(seconds, 0, INT_MAX)));
+}
+
+} // namespace
+
 std::chrono::seconds BlockStatus::timeLeft() const
 {
-    // Rounded up, so that the server's block is over by the time the countdown is.
-    return std::chrono::seconds(int(std::clamp<double>(std::ceil(remainingTime), 0, INT_MAX)));
+    return secondsOf(std::ceil(remainingTime));
+}
+
+std::chrono::seconds BlockStatus::shownLeft() const
+{
+    return secondsOf(std::floor(remainingTime));
 }
 
 QString blockTimeText(int seconds)

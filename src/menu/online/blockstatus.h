@@ -13,7 +13,10 @@ struct BlockStatus {
     WIRE_RECORD(remainingTime, status)
 
     Verdict verdict() const;
+    /// Rounded up, so that the server's block is over by the time the countdown is.
     std::chrono::seconds timeLeft() const;
+    /// Whole seconds, as the countdown first shows them.
+    std::chrono::seconds shownLeft() const;
 };
 
 /// "HH:MM:SS", without the whole days.

@@ -97,7 +97,7 @@ platform::Task<> OnlineGate::join(std::function<void()> enter)
 
     switch (block.verdict()) {
     case BlockStatus::Verdict::Blocked:
-        co_return m_panels->block.open(block.timeLeft(), std::move(enter));
+        co_return m_panels->block.open(block, std::move(enter));
     case BlockStatus::Verdict::Banned:
         co_return m_menu.open(m_panels->ban.id());
     case BlockStatus::Verdict::Unclear:

@@ -1,7 +1,7 @@
 #include "menu/progression/progressionrules.h"
 
 #include "core/state/profile.h"
-#include "platform/content.h"
+#include "wire/vipplan.h"
 
 namespace menu {
 
@@ -17,21 +17,15 @@ bool addExperience(core::Profile &profile, int amount)
 
 int vipMonths(int typeVip)
 {
-    static constexpr int months[] = {0, 1, 3, 6};
-    return platform::entryAt(months, typeVip);
+    return wire::vipPlanMonths(typeVip);
 }
 
 int GetRemainingVipDays(wire::Time start, int months, wire::Time now)
 {
     if (months == 0)
         return 0;
-    namespace chrono = std::chrono;
-    const auto startDay = chrono::floor<chrono::days>(start);
-    auto endDay = chrono::year_month_day(startDay) + chrono::months(months);
-    if (!endDay.ok())
-        endDay = endDay.year() / endDay.month() / chrono::last;
-    const wire::Time end = chrono::local_days(endDay) + (start - startDay);
-    return std::max(0, int(chrono::floor<chrono::days>(end - now).count()));
+    const wire::Time end = wire::vipPlanEnd(start, months);
+    return std::max(0, int(std::chrono::floor<std::chrono::days>(end - now).count()));
 }
 
 } // namespace menu

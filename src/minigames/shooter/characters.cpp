@@ -22,6 +22,18 @@ int CharacterManager::SelectedIndex() const
     return std::clamp(stored, 0, std::max(0, int(m_characters.size()) - 1));
 }
 
+int CharacterManager::wornIndex() const
+{
+    const int stored = m_preferences.number(Selected_Character_Key);
+    if (stored >= 0 && stored < int(m_characters.size()) && IsUnlocked(stored))
+        return stored;
+    for (int index = 0; index < int(m_characters.size()); ++index) {
+        if (IsUnlocked(index))
+            return index;
+    }
+    return 0;
+}
+
 void CharacterManager::setSelectedIndex(int index)
 {
     m_preferences.setNumber(Selected_Character_Key, index);

@@ -36,6 +36,8 @@ public:
     /// Within the list, whatever was stored.
     int SelectedIndex() const;
     void setSelectedIndex(int index);
+    /// What the cannon wears: the one stored if the player owns it, else the first that they own.
+    int wornIndex() const;
 
     bool IsUnlocked(int index) const;
     /// Buys the character if need be, and says whether it is owned afterwards.

@@ -65,7 +65,7 @@ std::vector<Vec> ShooterState::cannonOutline(float size) const
 {
     // Drawn 200 units wide with y downwards.
     const float scale = size / 200;
-    std::vector<Vec> outline = characters.characters().at(std::size_t(characters.SelectedIndex())).outline;
+    std::vector<Vec> outline = characters.characters().at(std::size_t(characters.wornIndex())).outline;
     for (Vec &point : outline)
         point = {point.x * scale, -point.y * scale};
     return outline;

@@ -225,7 +225,7 @@ bool UIManagerDrenvo::muted() const
 
 QString UIManagerDrenvo::character() const
 {
-    return QString("shooter/character%1").arg(m_state.characters.SelectedIndex());
+    return QString("shooter/character%1").arg(m_state.characters.wornIndex());
 }
 
 void UIManagerDrenvo::present()

@@ -55,6 +55,12 @@ QStringList Gallery::standardFolders()
     return folders;
 }
 
+QString Gallery::standardSaveFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QDir(pictures.isEmpty() ? QDir::home().filePath("Pictures") : pictures).filePath("Velqora");
+}
+
 QStringList Gallery::pictures(int limit) const
 {
     QList<QFileInfo> found;

@@ -4,6 +4,7 @@
 #include "platform/net/http.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QLoggingCategory>
@@ -37,6 +38,11 @@ QImage decode(QByteArray bytes)
     if (const QSize size = reader.size(); size.width() > maxSide || size.height() > maxSide)
         reader.setScaledSize(size.scaled(maxSide, maxSide, Qt::KeepAspectRatio));
     return reader.read();
+}
+
+QString fileIn(const QString &folder, const QString &name, int id)
+{
+    return folder + '/' + safeFileName(name) + '_' + QString::number(id) + ".png";
 }
 
 bool writePng(const QString &path, const QImage &image)
@@ -77,19 +83,21 @@ Task<QImage> Pictures::DownloadImage2(QString url, QString name, int id)
     co_return writePng(path, image) ? image : QImage();
 }
 
-Task<bool> Pictures::DownloadImage(QString url, QString name, int id)
+Task<bool> Pictures::DownloadImage(QString url, QString folder, QString name, int id)
 {
     const bool webp = addressType(url).contains("webp");
-    if (!webp && !isPngOrJpeg(url))
+    if (folder.isEmpty() || (!webp && !isPngOrJpeg(url)))
         co_return false;
     const QByteArray bytes = co_await m_scope(fetch(url));
-    const QString path = filePath(name, id);
+    if (!QDir().mkpath(folder))
+        co_return false;
+    const QString path = fileIn(folder, name, id);
     co_return webp ? !bytes.isEmpty() && writeFile(path, bytes) : writePng(path, decode(bytes));
 }
 
 QString Pictures::filePath(const QString &name, int id) const
 {
-    return m_dataDirectory + '/' + safeFileName(name) + '_' + QString::number(id) + ".png";
+    return fileIn(m_dataDirectory, name, id);
 }
 
 Task<QByteArray> Pictures::fetch(QString url)

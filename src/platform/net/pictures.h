@@ -21,8 +21,8 @@ public:
     /// Through the file "<name>_<id>.png", so the picture survives a restart.
     Task<QImage> DownloadImage2(QString url, QString name, int id);
 
-    /// Saves the picture as that file, over any that is there.
-    Task<bool> DownloadImage(QString url, QString name, int id);
+    /// Saves the picture as the file "<name>_<id>.png" of that folder, over any that is there.
+    Task<bool> DownloadImage(QString url, QString folder, QString name, int id);
 
     QString filePath(const QString &name, int id) const;
 

@@ -2,6 +2,7 @@
 
 #include "server/adverts/advertroutes.h"
 #include "server/routes.h"
+#include "wire/vipplan.h"
 
 #include <set>
 
@@ -95,6 +96,19 @@ void addExtraInfoRoutes(Router &router)
         {"POST", "ExtraInfo/Insert", Access::Player, Body::Signed, insert},
         {"DELETE", "ExtraInfo/Delete", Access::Player, Body::Signed, erase},
     });
+}
+
+wire::Json withoutEndedVipPlans(wire::Json rows, wire::Time now)
+{
+    for (wire::Json &row : rows) {
+        const int months = wire::vipPlanMonths(wire::toInt(wire::member(row, "vip_Type")));
+        const std::optional<wire::Time> start = wire::parseTime(wire::toText(wire::member(row, "vip_Time")));
+        if (months > 0 && start && wire::vipPlanEnd(*start, months) <= now) {
+            row["vip_Type"] = 0;
+            row["vip_Time"] = "";
+        }
+    }
+    return rows;
 }
 
 } // namespace server

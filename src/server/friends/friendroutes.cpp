@@ -43,7 +43,7 @@ Answer allRequests(const Call &call)
     call.requireOwner(call.numberHeader("senderid"));
     const std::string status = call.parameter("status");
     require(status == "accept" || status == "pend");
-    return call.db.rows(R"(
+    return withoutEndedVipPlans(call.db.rows(R"(
         SELECT f.id AS tblFriendShip_ID, p.id AS tblProfile_ID, name AS tblProfile_UserName,
                avatar AS tblProfile_AvatarID, iif(is_accepted, room_name, '') AS tblFriendShip_RoomName,
                iif(is_accepted, 'accept', iif(sender_id = ?1, 'pend', 'pendme')) AS tblRequest_Status,
@@ -52,7 +52,8 @@ Answer allRequests(const Call &call)
         FROM friendships f JOIN listed_players p ON p.id = iif(sender_id = ?1, receiver_id, sender_id)
         WHERE (sender_id = ?1 OR receiver_id = ?1) AND is_accepted = ?2
         ORDER BY tblRequest_Status DESC, f.id DESC)",
-                        call.caller.id, status == "accept");
+                                             call.caller.id, status == "accept"),
+                                call.clock.localTime());
 }
 
 /// Nobody else learns so much as that it exists.

@@ -1,3 +1,4 @@
+#include "server/extrainfo/extrainfo.h"
 #include "server/players/bans.h"
 #include "server/players/playersearch.h"
 #include "server/routes.h"
@@ -12,14 +13,15 @@ constexpr int maxRows = 200;
 constexpr std::size_t maxTermLength = 254;
 constexpr std::size_t maxTagsLength = 2000;
 
-Json playersOf(Database &db, const Json &ids)
+Json playersOf(const Call &call, const Json &ids)
 {
-    return db.rows(R"(
+    return withoutEndedVipPlans(call.db.rows(R"(
         SELECT p.id AS tblProfile_ID, name AS tblProfile_UserName, avatar AS tblProfile_AvatarID,
                supporter_tier AS tblhami_Index, level AS tblProfile_Level, picture AS tblProfile_Pic,
                invite_code AS tblReferralCode, vip_plan AS vip_Type, vip_time AS vip_Time
         FROM json_each(?) wanted CROSS JOIN listed_players p ON p.id = wanted.value ORDER BY wanted.key)",
-                   wire::dump(ids));
+                                             wire::dump(ids)),
+                                call.clock.localTime());
 }
 
 Json requireArray(std::string_view text)
@@ -51,7 +53,7 @@ Answer searchFilter(const Call &call)
 {
     call.requireOwner(call.numberHeader("senderid"));
     const PlayerSearch search{call.db, call.caller.id, std::clamp(call.numberParameter("count"), 0, maxRows)};
-    return playersOf(call.db, matchesOf(call, search));
+    return playersOf(call, matchesOf(call, search));
 }
 
 Answer selectedProfiles(const Call &call)
@@ -62,7 +64,7 @@ Answer selectedProfiles(const Call &call)
         ids.push_back(call.db.value("SELECT id FROM profiles WHERE name = ? AND id <> ?",
                                     wire::toText(names[i]), globalProfileId));
     }
-    return playersOf(call.db, ids);
+    return playersOf(call, ids);
 }
 
 Answer ban(const Call &call)

@@ -13,7 +13,8 @@ Item {
     signal moved(int value)
 
     function pick(x: real) {
-        moved(Math.round(to * Math.max(0, Math.min(1, (width - knob.width / 2 - x) / travel))))
+        // Whole numbers as the finger passes them, never the next one before it is reached.
+        moved(Math.floor(to * Math.max(0, Math.min(1, (width - knob.width / 2 - x) / travel))))
     }
 
     implicitHeight: Theme.touchTarget
