@@ -70,6 +70,17 @@ protected:
         player.waitForToast("ذخیره اطلاعات با موفقیت");
     }
 
+    /// Binds the player's account to its installation, described as given.
+    void bindHere(Player &player, const QString &description)
+    {
+        world.server.db().run("UPDATE profiles SET device_id = ?, device = ? WHERE id = ?",
+                              player.services().device.id().toStdString(), description.toStdString(),
+                              player.id());
+    }
+
+    /// As the game's own registration leaves it.
+    void bindHere(Player &player) { bindHere(player, player.services().device.GetDeviceInfo().joined()); }
+
     wire::Json holder()
     {
         return world.server.db().value("SELECT id FROM profiles WHERE login_email = ?", address);
@@ -114,13 +125,6 @@ TEST_F(SettingsJourney, ABackupIsRestoredOnASecondDeviceAndOutlivesARestart)
 
 TEST_F(SettingsJourney, AnInstallationWhoseAccountIsRestoredElsewhereStopsAtTheBanPanel)
 {
-    // Each account bound where it was registered, as the game's own registration leaves it.
-    const auto bindHere = [&](Player &player) {
-        const platform::Device &device = player.services().device;
-        world.server.db().run("UPDATE profiles SET device_id = ?, device = ? WHERE id = ?",
-                              device.id().toStdString(), device.GetDeviceInfo().joined().toStdString(),
-                              player.id());
-    };
     Player &first = addVeteran("سارا");
     bindHere(first);
     link(first);
@@ -143,6 +147,32 @@ TEST_F(SettingsJourney, AnInstallationWhoseAccountIsRestoredElsewhereStopsAtTheB
     first.shot("start-moved");
     EXPECT_TRUE(first.sees("panel_haker"));
     EXPECT_EQ(second.id(), first.id());
+    EXPECT_FALSE(second.sees("panel_haker"));
+}
+
+TEST_F(SettingsJourney, AnAccountRestoredByAnInstallationOlderThanItsDescriptionIsBoundToIt)
+{
+    // Both accounts registered when every installation described itself alike, which left them no
+    // description of their installation.
+    Player &first = addVeteran("سارا");
+    const int account = first.id();
+    bindHere(first, "");
+    link(first);
+    backUp(first);
+    first.quit();
+
+    Player &second = addVeteran("مهمان");
+    bindHere(second, "");
+    link(second);
+    second.tap("restoreButton");
+    second.waitForToast("بازیابی اطلاعات با موفقیت");
+    second.waitFor("splash");
+    second.waitForHome();
+    EXPECT_EQ(second.id(), account);
+
+    first.launch();
+    first.waitFor("panel_haker");
+    second.restart();
     EXPECT_FALSE(second.sees("panel_haker"));
 }
 

@@ -33,7 +33,9 @@ struct BackupProfileBody {
 
 struct DeviceIdBody {
     QString tblProfile_DeviceID;
-    WIRE_RECORD(tblProfile_DeviceID)
+    /// Binds the account when the device's earlier accounts hold no description of it.
+    QString tblProfile_Device;
+    WIRE_RECORD(tblProfile_DeviceID, tblProfile_Device)
 };
 
 } // namespace
@@ -131,7 +133,9 @@ Task<Outcome> CloudBackup::fetch()
 Task<Reply> CloudBackup::takeOverOtherAccount()
 {
     return m_services.api.Delete(
-        Request("Profile/Delete").json(DeviceIdBody{m_services.device.id()}).signedAs(new_token));
+        Request("Profile/Delete")
+            .json(DeviceIdBody{m_services.device.id(), m_services.device.GetDeviceInfo().joined()})
+            .signedAs(new_token));
 }
 
 void CloudBackup::adopt(DataKeeper state)

@@ -5,6 +5,7 @@ namespace server {
 namespace {
 
 constexpr std::size_t maxDeviceIdLength = 254;
+constexpr std::size_t maxDeviceLength = 254;
 
 /// Whoever proves an address gets a token of the other account that holds it.
 Answer checkAddress(const Call &call)
@@ -26,13 +27,18 @@ Answer takeOver(const Call &call)
     const std::string deviceId = call.text("tblProfile_DeviceID", maxDeviceIdLength);
     require(!deviceId.empty());
 
-    // The request does not describe the device, but the account that it has used so far does.
+    // The account that the device has used so far describes it. One that holds no description, as a
+    // desktop's older accounts do, would bind the restored account to no device, so the device's own word
+    // stands in for it.
     const wire::Json previous = call.db.row(
         "SELECT device, bound_at FROM profiles WHERE device_id = ? ORDER BY bound_at DESC, id DESC LIMIT 1",
         deviceId);
+    std::string device = wire::toText(wire::member(previous, "device"));
+    if (wire::trimmed(device).empty())
+        device = call.text("tblProfile_Device", maxDeviceLength);
     call.db.run("UPDATE profiles SET device_id = ?, device = ?, bound_at = max(?, ? + 1) "
                 "WHERE id = ? AND login_email IS NOT NULL",
-                deviceId, wire::toText(wire::member(previous, "device")), call.clock.seconds(),
+                deviceId, device, call.clock.seconds(),
                 previous.is_null() ? 0 : previous["bound_at"].get<std::int64_t>(), call.caller.id);
     return success();
 }
