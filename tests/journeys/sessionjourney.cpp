@@ -1,9 +1,12 @@
 #include "core/state/savesystem.h"
 #include "support/process.h"
 #include "support/world.h"
+#include "wire/machine.h"
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QUrl>
 
 #include <csignal>
 
@@ -15,23 +18,41 @@ namespace {
 class Desktop
 {
 public:
-    Desktop(TestServer &server, const QString &serverUrl, const QString &name) : m_server(server)
+    Desktop(TestServer &server, const QString &serverUrl, const QString &name) : Desktop(server, name)
+    {
+        launch(serverUrl);
+    }
+
+    /// Arranged only, to be launched later.
+    Desktop(TestServer &server, const QString &name) : m_server(server)
     {
         arrangeReturningPlayer(server, {}, m_directory.path(), name);
         m_id = core::SaveSystem(m_directory.path(), {}).profile.profileId;
-        const QStringList arguments{"--data-dir", m_directory.path(), "--server", serverUrl};
-        m_game = std::make_unique<Process>(Process::built("velqora"), arguments, [](QProcess &process) {
+    }
+
+    /// Without an address, the game starts a server of its own, on the test server's folder and port.
+    void launch(const QString &serverUrl)
+    {
+        QStringList arguments{"--data-dir", m_directory.path()};
+        if (!serverUrl.isEmpty())
+            arguments << "--server" << serverUrl;
+        const TestServer &server = m_server;
+        m_game = std::make_unique<Process>(Process::built("velqora"), arguments, [&](QProcess &process) {
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert("QT_LOGGING_RULES", "velqora.start.info=true");
+            environment.insert("VELQORA_LOCAL_SERVER_DIR", server.directory());
+            environment.insert("VELQORA_LOCAL_SERVER_PORT", QString::number(QUrl(server.url()).port()));
             process.setProcessEnvironment(environment);
             process.setProcessChannelMode(QProcess::MergedChannels);
         });
     }
 
-    void waitForHome()
+    void waitForHome() { waitForLine("home"); }
+
+    void waitForLine(const QString &end)
     {
-        while (!m_game->nextLine().endsWith("home"))
-            ASSERT_EQ(m_game->state(), QProcess::Running) << "The game ended before it was home";
+        while (!m_game->nextLine().endsWith(end))
+            ASSERT_EQ(m_game->state(), QProcess::Running) << "The game ended before " << end.toStdString();
     }
 
     /// Takes away what the game has saved so far, here and in the cloud copy, so that only a new save and
@@ -44,8 +65,12 @@ public:
 
     void send(int signal)
     {
+        // Never the whole group, which a process not yet started would mean.
+        m_game->waitForStarted();
+        const pid_t game = pid_t(m_game->processId());
+        ASSERT_GT(game, 0);
         m_sent.start();
-        ::kill(pid_t(m_game->processId()), signal);
+        ::kill(game, signal);
     }
 
     bool hasSaved() const { return QFile::exists(savePath()); }
@@ -99,6 +124,38 @@ TEST(SessionJourney, EachWayOfEndingTheSessionSavesAndSyncsAsAQuit)
         EXPECT_EQ(desktop.end().first, signal);
         EXPECT_EQ(desktop.saved(), std::pair(500, true)) << "after signal " << signal;
     }
+}
+
+TEST(SessionJourney, TheServerThatTheGameStartedStopsAfterASignalAlsoOneDuringStartUp)
+{
+    TestServer server;
+    std::list<Desktop> desktops;
+    for (const QString name : {"سارا", "امیر", "نگار"})
+        desktops.emplace_back(server, name);
+    server.stop();
+    const auto serverLock = QDir(server.directory()).filesystemPath() / wire::serverLockName;
+
+    // At once, at the first frame and at home.
+    auto desktop = desktops.begin();
+    Desktop &atOnce = *desktop++;
+    Desktop &atFirstFrame = *desktop++;
+    Desktop &atHome = *desktop;
+    atHome.launch({});
+    atHome.waitForHome();
+    atOnce.launch({});
+    atOnce.send(SIGTERM);
+    atFirstFrame.launch({});
+    atFirstFrame.waitForLine("first frame");
+    atFirstFrame.send(SIGTERM);
+    EXPECT_EQ(atOnce.end().first, SIGTERM);
+    EXPECT_EQ(atFirstFrame.end().first, SIGTERM);
+    atHome.send(SIGTERM);
+    EXPECT_EQ(atHome.end().first, SIGTERM);
+
+    for (const Desktop *ended : {&atOnce, &atFirstFrame, &atHome})
+        EXPECT_EQ(ended->saved().first, 500) << "a save is whole after any of these ends";
+    wire::FileLock running(serverLock);
+    pumpUntil([&] { return running.tryExclusive(); }, "the game's own server to stop");
 }
 
 TEST(SessionJourney, AStuckServerHoldsTheEndBrieflyAndASecondSignalNotAtAll)
