@@ -242,6 +242,24 @@ TEST_F(ChatJourney, TheFilterReadsWhatTheBoardsWillShow)
     }
 }
 
+TEST_F(ChatJourney, AReplyQuotesAMessageAsTheFilterHasReadIt)
+{
+    Player &sara = addPlayer("سارا");
+    Player &amir = addPlayer("امیر");
+    enterPublic(amir, 5);
+    enterPublic(sara, 5);
+    // Another game, which filtered nothing.
+    ChatPeer mallory(world.server.url(), "mallory", "public_room5");
+    mallory.send(mallory.envelopeWith(R"("massage": "سلام \u0642\u062d\u0628\u0647")"));
+    mallory.flush();
+    sara.waitFor("message0");
+    sara.tap("message0/bubble");
+    sara.tap("replyButton");
+    say(sara, "نه");
+    amir.waitFor("message0/PanelReply");
+    EXPECT_EQ(amir.find("message0/PanelReply")->property("message").toString(), "سلام ****");
+}
+
 TEST_F(ChatJourney, TheVipRoomIsFreeButItsExtrasAreNot)
 {
     Player &sara = addPlayer("سارا");

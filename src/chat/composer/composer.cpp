@@ -81,7 +81,9 @@ void Composer::sendButton(bool customevip)
 
     const core::Chat quoted = m_replyTo.value_or(core::Chat());
     const TextKind kind = customevip ? TextKind::Vip : TextKind::Plain;
-    if (!m_sender.SendChatMessage(kind, cleaned, quoted.displayName, quoted.massage))
+    // The quote came from another game, which may have filtered nothing, and every board shows it too.
+    const QString quote = m_room.menu.chatFilter.cleanMessage(quoted.massage);
+    if (!m_sender.SendChatMessage(kind, cleaned, quoted.displayName, quote))
         return;
     services.audio.PlaySoundEffect("chat_send");
     m_input.clear();
