@@ -109,6 +109,23 @@ constexpr Forms presentationForms[] = {
 constexpr Forms lamAlef[] = {
     {0xFEF5, 2, 0x0622}, {0xFEF7, 2, 0x0623}, {0xFEF9, 2, 0x0625}, {0xFEFB, 2, 0x0627}};
 
+/// A letter that holds a mark, and the letter and mark that draw the same. Names compare in the latter form.
+struct Marked {
+    char32_t letter;
+    char32_t base;
+    char32_t mark;
+};
+
+constexpr char32_t madda = 0x0653;
+constexpr char32_t hamzaAbove = 0x0654;
+constexpr char32_t hamzaBelow = 0x0655;
+
+constexpr Marked markedLetters[] = {
+    {0x0622, 0x0627, madda},      {0x0623, 0x0627, hamzaAbove}, {0x0624, 0x0648, hamzaAbove},
+    {0x0625, 0x0627, hamzaBelow}, {0x0626, persianYeh, hamzaAbove}, {0x06C0, 0x0647, hamzaAbove},
+    {0x06C2, 0x06C1, hamzaAbove}, {0x06D3, 0x06D2, hamzaAbove},
+};
+
 bool within(char32_t c, const auto &ranges)
 {
     return std::ranges::any_of(ranges,
@@ -219,6 +236,16 @@ void append(std::string &text, char32_t c)
         text += char(0x80 | ((c >> (6 * i)) & 0x3F));
 }
 
+/// Appends a letter of the key, a letter that holds a mark as the letter and the mark.
+void appendLetter(std::string &key, char32_t c)
+{
+    const auto marked = std::ranges::find(markedLetters, c, &Marked::letter);
+    if (marked == std::end(markedLetters))
+        return append(key, c);
+    append(key, marked->base);
+    append(key, marked->mark);
+}
+
 } // namespace
 
 std::string nameKey(std::string_view name)
@@ -244,10 +271,10 @@ std::string nameKey(std::string_view name)
         spaceDue = false;
         if (const Forms *ligature = formsOf(c, lamAlef)) {
             append(key, 0x0644);
-            append(key, ligature->letter);
+            appendLetter(key, ligature->letter);
             continue;
         }
-        append(key, folded(asAsciiDigit(asPersian(c))));
+        appendLetter(key, folded(asAsciiDigit(asPersian(c))));
     }
     return key;
 }
