@@ -121,7 +121,7 @@ constexpr char32_t hamzaAbove = 0x0654;
 constexpr char32_t hamzaBelow = 0x0655;
 
 constexpr Marked markedLetters[] = {
-    {0x0622, 0x0627, madda},      {0x0623, 0x0627, hamzaAbove}, {0x0624, 0x0648, hamzaAbove},
+    {0x0622, 0x0627, madda},      {0x0623, 0x0627, hamzaAbove},     {0x0624, 0x0648, hamzaAbove},
     {0x0625, 0x0627, hamzaBelow}, {0x0626, persianYeh, hamzaAbove}, {0x06C0, 0x0647, hamzaAbove},
     {0x06C2, 0x06C1, hamzaAbove}, {0x06D3, 0x06D2, hamzaAbove},
 };

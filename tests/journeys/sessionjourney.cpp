@@ -3,8 +3,8 @@
 #include "support/world.h"
 #include "wire/machine.h"
 
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QUrl>
 
