@@ -211,6 +211,19 @@ TEST_F(ClanJourney, AClanThatIsGoneSinceItsListWasReadIsNotEntered)
     world.advance(1s);
     EXPECT_FALSE(reza.sees(menu::screens::chatRoom));
     EXPECT_TRUE(reza.sees(menu::screens::clans));
+
+    // From a card's clans panel, the card and its panel stay where they were.
+    const int other = foundOwls({&amir});
+    reza.services().ports.profileCards->OpenFreindsPanel({.ProfileId = amir.id(), .Username = "امیر"},
+                                                         core::ProfileCards::Origin::List);
+    reza.tap("RequestFrensCanvas/clansButton");
+    reza.waitFor("panelclan/clan0");
+    world.server.db().run("DELETE FROM clans WHERE id = ?", other);
+    reza.tap("panelclan/clan0");
+    reza.waitForToast(core::messages::roomRefused);
+    world.advance(1s);
+    EXPECT_FALSE(reza.sees(menu::screens::chatRoom));
+    EXPECT_TRUE(reza.sees("panelclan") && reza.sees("RequestFrensCanvas"));
 }
 
 TEST_F(ClanJourney, AVisitorComesFromACardAndMayOnlyLook)
