@@ -110,6 +110,8 @@ TEST_F(SignInJourney, ChangesMadeOfflineOutliveAnOlderCloudCopy)
     player.launch();
     player.waitFor("panel_try");
     player.shot("start-retry");
+    player.press(Qt::Key_Escape);
+    player.waitForToast("برای ادامه، دکمه‌ی «تلاش دوباره» را بزنید.");
     world.server.start();
     player.tap("tryAgainButton");
     player.waitForHome();
@@ -136,6 +138,9 @@ TEST_F(SignInJourney, ALinkedAccountNeedsItsOwnAddress)
     Player &player = reinstalled();
     player.waitFor("panel_Login");
     player.shot("start-login");
+    player.press(Qt::Key_Escape);
+    player.waitForToast("یکی از دو دکمه‌ی «ورود به حسابم» یا «شروع با حساب تازه» را "
+                        "بزنید.");
     player.tap("loginButton");
     signInAs(player, "other@example.com");
     EXPECT_EQ(player.text("text_msg1"), "جیمیل وارد شده وجود ندارد");
