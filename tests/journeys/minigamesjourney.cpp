@@ -118,6 +118,29 @@ TEST_F(MiniGamesJourney, RockPaperScissorsRacesTheClock)
     EXPECT_TRUE(host.sees("btnstart"));
 }
 
+TEST_F(MiniGamesJourney, TheBackKeyOnARoundThatIsOverDoesWhatItsCloseButtonDoes)
+{
+    Player &host = world.addPlayer("سارا", [](core::DataKeeper &state) { state.Profile.coin = 1; });
+    host.tap("missionsButton");
+    host.tap("missionTab1");
+    host.tap("paperButton");
+    host.tap("btnstart");
+    world.advance(1s);
+    while (!host.sees("panellose")) {
+        world.advance(300ms);
+        if (host.sees("panellose"))
+            break;
+        host.tap(answerTo(host, false));
+        world.advance(1400ms);
+    }
+    // The panel covers the header's back button, which the general hint would name.
+    host.press(Qt::Key_Escape);
+    host.waitUntilGone("panellose");
+    host.waitFor("paperButton");
+    EXPECT_FALSE(host.toasts.contains(
+        "برای بستن صفحه، دکمه‌ی بستن بالا را بزنید."));
+}
+
 TEST_F(MiniGamesJourney, EveryWebGameLoadsAndAnswersATap)
 {
     Player &host = world.addPlayer("سارا");
