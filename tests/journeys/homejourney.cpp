@@ -370,6 +370,8 @@ TEST_F(HomeJourney, RulesBlocksAndBansGuardTheOnlineSide)
     world.server.db().run("UPDATE profiles SET is_banned = 1");
     follow(sara, log, "friendsTab", "panel_Ban");
     sara.shot("gate-ban");
+    sara.press(Qt::Key_Escape);
+    sara.waitForToast("برای ادامه، دکمه‌ی «" + sara.text("closeBanButton") + "» را بزنید.");
     EXPECT_FALSE(log.has(screens::friends));
     sara.services().server.isbaned = 1;
     follow(sara, log, "tournamentButton", "panel_Ban");
