@@ -141,6 +141,13 @@ TEST_F(ChatJourney, TalksInAPublicRoom)
     amir.waitFor("message0/Sticker");
     EXPECT_EQ(missionProgress(sara, core::MissionId::ChatMessage), 1);
     EXPECT_EQ(missionProgress(sara, core::MissionId::StickerSent), 1);
+    // The back key closes a tray, as it does the keyboard, and leaves the room open.
+    sara.press(Qt::Key_Escape);
+    sara.waitUntilGone("panelSticker");
+    world.advance(1s);
+    EXPECT_TRUE(sara.sees(menu::screens::chatRoom));
+    EXPECT_FALSE(sara.toasts.contains(
+        "برای بستن صفحه، دکمه‌ی بستن بالا را بزنید."));
     sara.tap("BtnEmoji");
     sara.tap("reaction1");
     amir.waitFor("emojiBurst");
