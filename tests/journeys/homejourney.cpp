@@ -219,6 +219,13 @@ TEST_F(HomeJourney, CoachMarksRunOnceAndTheFaqFolds)
     for (int page = 1; page <= 7; ++page) {
         world.advance(1600ms);
         sara.shot("home-coach-" + QString::number(page));
+        if (page == 1) {
+            // The back key asks nothing about leaving over them, and names their button.
+            sara.press(Qt::Key_Escape);
+            sara.waitForToast("برای ادامه، دکمه‌ی «" + sara.text("nextMarkButton") +
+                              "» را بزنید.");
+            EXPECT_FALSE(sara.sees(screens::offers));
+        }
         sara.tap("nextMarkButton");
     }
     sara.restart();
