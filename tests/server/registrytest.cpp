@@ -1,10 +1,6 @@
-#include "server/accounts/accounts.h"
-#include "server/accounts/idtokens.h"
-#include "server/context.h"
 #include "server/hubs/hub.h"
 #include "server/routing/router.h"
-#include "server/transport/eventloop.h"
-#include "support/testserver.h"
+#include "support/servercontext.h"
 
 #include <gmock/gmock.h>
 
@@ -38,13 +34,8 @@ TEST(Registries, RefuseASecondEntryThatWouldHideTheFirst)
     EXPECT_THROW(NamedHub({"JoinRoom", "joinroom"}), std::logic_error);
 
     TestServer server;
-    server::Config config{.dataDirectory = server.directory().toStdString()};
-    server::EventLoop loop;
-    server::Accounts accounts{server.db(), server.clock()};
-    server::IdTokens idTokens{config, server.clock(), loop, server.db()};
-    std::string url = server.url().toStdString();
-    server::Context context{config, server.clock(), loop, server.db(), accounts, idTokens, url};
-    server::Router router{context};
+    ServerContext calls{server};
+    server::Router router{calls.context};
     const auto route = [](const char *method, const char *path) {
         return server::Route{method, path, server::Access::Anyone, server::Body::None,
                              [](const server::Call &) { return server::Answer(nullptr); }};
