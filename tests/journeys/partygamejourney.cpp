@@ -71,12 +71,15 @@ TEST_F(PartyGameJourney, PlaysAMatchFromPackChoiceToScoreBoard)
 
     EXPECT_FALSE(host.waitFor("uiEndMatchButton").isEnabled());
     host.shot("party-wheel");
+    host.press(Qt::Key_Escape);
+    host.waitForToast("برای توقف بازی، دکمه‌ی توقف بالا را بزنید.");
     std::array<int, 5> expected{};
     expected[spin(host)] += 10;
     host.shot("party-turn");
     // Screens without a back button name what can be tapped instead.
     host.press(Qt::Key_Escape);
-    host.waitForToast("یکی از چهار دکمه‌ی «حقیقت»، «جرئت»، «شانسی» یا «شفاهی» را "
+    host.waitForToast("یکی از چهار دکمه‌ی «حقیقت»، «جرئت»، «شانسی» یا «شفاهی» "
+                      "را "
                       "بزنید.");
     host.tap("dareButton");
     host.shot("party-question");
