@@ -78,9 +78,7 @@ TEST_F(PartyGameJourney, PlaysAMatchFromPackChoiceToScoreBoard)
     host.shot("party-turn");
     // Screens without a back button name what can be tapped instead.
     host.press(Qt::Key_Escape);
-    host.waitForToast("یکی از چهار دکمه‌ی «حقیقت»، «جرئت»، «شانسی» یا «شفاهی» "
-                      "را "
-                      "بزنید.");
+    host.waitForToast("«حقیقت»، «جرئت»، «شانسی» یا «شفاهی» را بزنید.");
     host.tap("dareButton");
     host.shot("party-question");
     host.press(Qt::Key_Escape);

@@ -139,9 +139,7 @@ TEST_F(SignInJourney, ALinkedAccountNeedsItsOwnAddress)
     player.waitFor("panel_Login");
     player.shot("start-login");
     player.press(Qt::Key_Escape);
-    player.waitForToast("یکی از دو دکمه‌ی «ورود به حسابم» یا «شروع با حساب تازه» "
-                        "را "
-                        "بزنید.");
+    player.waitForToast("«ورود به حسابم» یا «شروع با حساب تازه» را بزنید.");
     player.tap("loginButton");
     signInAs(player, "other@example.com");
     EXPECT_EQ(player.text("text_msg1"), "جیمیل وارد شده وجود ندارد");
