@@ -1,5 +1,6 @@
 #include "core/clock/serverclock.h"
 #include "core/keyboard/keysmanger.h"
+#include "core/notices/messages.h"
 #include "core/ports/chathub.h"
 #include "core/ports/ports.h"
 #include "core/sound/audiomanager.h"
@@ -140,6 +141,13 @@ TEST_F(ChatJourney, TalksInAPublicRoom)
     amir.waitFor("message0/Sticker");
     EXPECT_EQ(missionProgress(sara, core::MissionId::ChatMessage), 1);
     EXPECT_EQ(missionProgress(sara, core::MissionId::StickerSent), 1);
+    // The back key closes a tray, as it does the keyboard, and leaves the room open.
+    sara.press(Qt::Key_Escape);
+    sara.waitUntilGone("panelSticker");
+    world.advance(1s);
+    EXPECT_TRUE(sara.sees(menu::screens::chatRoom));
+    EXPECT_FALSE(sara.toasts.contains(
+        "برای بستن صفحه، دکمه‌ی بستن بالا را بزنید."));
     sara.tap("BtnEmoji");
     sara.tap("reaction1");
     amir.waitFor("emojiBurst");
@@ -415,6 +423,40 @@ TEST_F(ChatJourney, AClanHearsEachOfItsSpeakers)
     EXPECT_TRUE(amir.sees(icon(negar)));
     amir.tap("mic");
     amir.waitFor(menu::screens::offers);
+}
+
+TEST_F(ChatJourney, ARoomThatTheHubNoLongerLetsInClosesBackToItsList)
+{
+    Player &sara = addPlayer("سارا");
+    server::Database &db = world.server.db();
+    const int clan = db.insert("INSERT INTO clans (owner_id, room_name, name) VALUES (?, ?, 'جغدهای شب')",
+                               sara.id(), clanRoom);
+    db.run("INSERT INTO clan_members (clan_id, profile_id) VALUES (?, ?)", clan, sara.id());
+    const auto outage = [&] {
+        world.server.stop();
+        world.waitFor([&] { return !sara.services().ports.chatHub->isSocketOpened(); }, "the outage");
+        world.server.start();
+    };
+
+    // Blocked during an outage, in a public room.
+    enterPublic(sara, 1);
+    db.run("REPLACE INTO blocks VALUES (?, ?)", sara.id(), world.server.clock().seconds() + 3600);
+    outage();
+    sara.waitForToast(core::messages::roomRefused);
+    sara.waitUntilGone(menu::screens::chatRoom);
+    EXPECT_TRUE(sara.sees(menu::screens::publicRooms));
+    db.run("DELETE FROM blocks");
+
+    // A clan deleted during an outage, entered from the clans page.
+    sara.menu().OpenOnlineGameCanvas(menu::ClanTab::Own);
+    sara.tap("clan0");
+    sara.reach("massageInput");
+    db.run("DELETE FROM clans WHERE id = ?", clan);
+    outage();
+    sara.waitForToast(core::messages::roomRefused);
+    sara.waitUntilGone(menu::screens::chatRoom);
+    EXPECT_TRUE(sara.sees(menu::screens::clans));
+    EXPECT_FALSE(sara.toasts.contains(core::messages::connectionError));
 }
 
 TEST_F(ChatJourney, ListsACrowdPageByPage)

@@ -202,15 +202,26 @@ TEST_F(ClanJourney, AClanThatIsGoneSinceItsListWasReadIsNotEntered)
 {
     Player &amir = world.addPlayer("امیر");
     Player &reza = world.addPlayer("رضا");
+    const auto tapGone = [&](int clan, const QString &row) {
+        reza.waitFor(row);
+        world.server.db().run("DELETE FROM clans WHERE id = ?", clan);
+        reza.tap(row);
+        reza.waitForToast(core::messages::roomRefused);
+        world.advance(1s);
+        EXPECT_FALSE(reza.sees(menu::screens::chatRoom));
+    };
     const int clan = foundOwls({&amir, &reza});
     openClans(reza, 0);
-    reza.waitFor("clan0");
-    world.server.db().run("DELETE FROM clans WHERE id = ?", clan);
-    reza.tap("clan0");
-    reza.waitForToast(core::messages::roomRefused);
-    world.advance(1s);
-    EXPECT_FALSE(reza.sees(menu::screens::chatRoom));
+    tapGone(clan, "clan0");
     EXPECT_TRUE(reza.sees(menu::screens::clans));
+
+    // From a card's clans panel, the card and its panel stay where they were.
+    const int other = foundOwls({&amir});
+    reza.services().ports.profileCards->OpenFreindsPanel({.ProfileId = amir.id(), .Username = "امیر"},
+                                                         core::ProfileCards::Origin::List);
+    reza.tap("RequestFrensCanvas/clansButton");
+    tapGone(other, "panelclan/clan0");
+    EXPECT_TRUE(reza.sees("panelclan") && reza.sees("RequestFrensCanvas"));
 }
 
 TEST_F(ClanJourney, AVisitorComesFromACardAndMayOnlyLook)

@@ -219,6 +219,13 @@ TEST_F(HomeJourney, CoachMarksRunOnceAndTheFaqFolds)
     for (int page = 1; page <= 7; ++page) {
         world.advance(1600ms);
         sara.shot("home-coach-" + QString::number(page));
+        if (page == 1) {
+            // The back key asks nothing about leaving over them, and names their button.
+            sara.press(Qt::Key_Escape);
+            sara.waitForToast("برای ادامه، دکمه‌ی «" + sara.text("nextMarkButton") +
+                              "» را بزنید.");
+            EXPECT_FALSE(sara.sees(screens::offers));
+        }
         sara.tap("nextMarkButton");
     }
     sara.restart();
@@ -370,6 +377,8 @@ TEST_F(HomeJourney, RulesBlocksAndBansGuardTheOnlineSide)
     world.server.db().run("UPDATE profiles SET is_banned = 1");
     follow(sara, log, "friendsTab", "panel_Ban");
     sara.shot("gate-ban");
+    sara.press(Qt::Key_Escape);
+    sara.waitForToast("برای ادامه، دکمه‌ی «" + sara.text("closeBanButton") + "» را بزنید.");
     EXPECT_FALSE(log.has(screens::friends));
     sara.services().server.isbaned = 1;
     follow(sara, log, "tournamentButton", "panel_Ban");

@@ -50,6 +50,18 @@ protected:
         return "hand" + QString::number((computer + (win ? 1 : 2)) % 3);
     }
 
+    /// Answers each hand wrongly until the round is over.
+    void loseUntilTheEnd(Player &host)
+    {
+        while (!host.sees("panellose")) {
+            world.advance(300ms);
+            if (host.sees("panellose"))
+                break;
+            host.tap(answerTo(host, false));
+            world.advance(1400ms);
+        }
+    }
+
     World world;
 };
 
@@ -81,13 +93,7 @@ TEST_F(MiniGamesJourney, RockPaperScissorsRacesTheClock)
     const int messages = host.profile().CountMassage;
     const int xp = host.profile().XP;
 
-    while (!host.sees("panellose")) {
-        world.advance(300ms);
-        if (host.sees("panellose"))
-            break;
-        host.tap(answerTo(host, false));
-        world.advance(1400ms);
-    }
+    loseUntilTheEnd(host);
     host.waitForToast("چت دریافت کردی");
     host.shot("rps-end");
     EXPECT_EQ(host.text("scorelose"), "74");
@@ -116,6 +122,23 @@ TEST_F(MiniGamesJourney, RockPaperScissorsRacesTheClock)
     host.tap("btnstart");
     host.waitForToast("سکه کافی نداری...برو فروشگاه");
     EXPECT_TRUE(host.sees("btnstart"));
+}
+
+TEST_F(MiniGamesJourney, TheBackKeyOnARoundThatIsOverDoesWhatItsCloseButtonDoes)
+{
+    Player &host = world.addPlayer("سارا", [](core::DataKeeper &state) { state.Profile.coin = 1; });
+    host.tap("missionsButton");
+    host.tap("missionTab1");
+    host.tap("paperButton");
+    host.tap("btnstart");
+    world.advance(1s);
+    loseUntilTheEnd(host);
+    // The panel covers the header's back button, which the general hint would name.
+    host.press(Qt::Key_Escape);
+    host.waitUntilGone("panellose");
+    host.waitFor("paperButton");
+    EXPECT_FALSE(host.toasts.contains(
+        "برای بستن صفحه، دکمه‌ی بستن بالا را بزنید."));
 }
 
 TEST_F(MiniGamesJourney, EveryWebGameLoadsAndAnswersATap)

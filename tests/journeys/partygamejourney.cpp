@@ -71,11 +71,18 @@ TEST_F(PartyGameJourney, PlaysAMatchFromPackChoiceToScoreBoard)
 
     EXPECT_FALSE(host.waitFor("uiEndMatchButton").isEnabled());
     host.shot("party-wheel");
+    host.press(Qt::Key_Escape);
+    host.waitForToast("برای توقف بازی، دکمه‌ی توقف بالا را بزنید.");
     std::array<int, 5> expected{};
     expected[spin(host)] += 10;
     host.shot("party-turn");
+    // Screens without a back button name what can be tapped instead.
+    host.press(Qt::Key_Escape);
+    host.waitForToast("«حقیقت»، «جرئت»، «شانسی» یا «شفاهی» را بزنید.");
     host.tap("dareButton");
     host.shot("party-question");
+    host.press(Qt::Key_Escape);
+    host.waitForToast("«انجام داد» یا «جا زد!»");
     host.tap("okButton");
 
     const int refuser = spin(host);
@@ -91,6 +98,9 @@ TEST_F(PartyGameJourney, PlaysAMatchFromPackChoiceToScoreBoard)
     EXPECT_EQ(host.text("rank1/playerScore"), QString::number(std::ranges::max(expected)));
     world.advance(3s);
     host.shot("party-scores");
+    host.press(Qt::Key_Escape);
+    host.waitForToast(
+        "یکی از دو دکمه‌ی «یه دست دیگه» یا «خانه» را بزنید.");
 
     host.tap("retryMatchButton");
     host.tap("remove0");

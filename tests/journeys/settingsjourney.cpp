@@ -314,6 +314,7 @@ TEST(UpdateJourney, AForcedUpdateLeadsOnlyToTheStore)
     Player &player = world.addPlayer("سارا");
     EXPECT_EQ(player.text("addText"), "- چت سریع‌تر");
     player.press(Qt::Key_Escape);
+    player.waitForToast("برای ادامه، دکمه‌ی «به‌روزرسانی» را بزنید.");
     player.shot("update-forced");
     EXPECT_FALSE(player.sees("Btn_later"));
 

@@ -110,6 +110,8 @@ TEST_F(SignInJourney, ChangesMadeOfflineOutliveAnOlderCloudCopy)
     player.launch();
     player.waitFor("panel_try");
     player.shot("start-retry");
+    player.press(Qt::Key_Escape);
+    player.waitForToast("برای ادامه، دکمه‌ی «تلاش دوباره» را بزنید.");
     world.server.start();
     player.tap("tryAgainButton");
     player.waitForHome();
@@ -136,6 +138,8 @@ TEST_F(SignInJourney, ALinkedAccountNeedsItsOwnAddress)
     Player &player = reinstalled();
     player.waitFor("panel_Login");
     player.shot("start-login");
+    player.press(Qt::Key_Escape);
+    player.waitForToast("«ورود به حسابم» یا «شروع با حساب تازه» را بزنید.");
     player.tap("loginButton");
     signInAs(player, "other@example.com");
     EXPECT_EQ(player.text("text_msg1"), "جیمیل وارد شده وجود ندارد");
@@ -191,13 +195,29 @@ TEST_F(SignInJourney, AFirstSignInToAnAccountOfAnotherDeviceMakesAFreshGuest)
 TEST_F(SignInJourney, TheBackKeyOffersToLeaveOnlyAtHome)
 {
     Player &player = world.addPlayer("سارا");
+    // The drawer closes first.
+    player.tap("menuButton");
+    player.waitFor("faqButton");
+    player.press(Qt::Key_Escape);
+    player.waitUntilGone("faqButton");
+    world.advance(1s);
+    EXPECT_FALSE(player.sees("panel_Activity"));
+
     player.press(Qt::Key_Escape);
     player.waitFor("panel_Activity");
     player.shot("leave-the-app");
     player.tap("closeButton");
     player.waitUntilGone("panel_Activity");
 
+    // So does a panel with a close button, before the screen below it hears the key.
     player.tap("startButton");
+    player.tap("help2");
+    player.waitFor("helpPanel");
+    player.press(Qt::Key_Escape);
+    player.waitUntilGone("helpPanel");
+    world.advance(1s);
+    EXPECT_FALSE(player.toasts.contains(
+        "برای بستن صفحه، دکمه‌ی بستن بالا را بزنید."));
     player.press(Qt::Key_Escape);
     player.waitForToast("برای بستن صفحه");
     EXPECT_FALSE(player.sees("panel_Activity"));

@@ -1,11 +1,7 @@
 #include "server/transfers/transfers.h"
-#include "server/accounts/accounts.h"
-#include "server/accounts/idtokens.h"
-#include "server/context.h"
 #include "server/photos/photos.h"
-#include "server/transport/eventloop.h"
 #include "support/restclient.h"
-#include "support/testserver.h"
+#include "support/servercontext.h"
 #include "wire/crypto.h"
 
 #include <QDir>
@@ -54,12 +50,9 @@ struct TransferRoutes : testing::Test {
 };
 
 struct PhotoRoutes : TransferRoutes {
-    server::Config config{.dataDirectory = server.directory().toStdString()};
-    server::EventLoop loop;
-    server::Accounts accounts{server.db(), server.clock()};
-    server::IdTokens idTokens{config, server.clock(), loop, server.db()};
-    std::string url = server.url().toStdString();
-    server::Context context{config, server.clock(), loop, server.db(), accounts, idTokens, url};
+    ServerContext calls{server};
+    server::Context &context = calls.context;
+    const std::string &url = calls.url;
 
     std::string upload(const std::string &bytes)
     {

@@ -1,5 +1,6 @@
 import QtQuick
 import Velqora.Chat
+import Velqora.Platform
 import Velqora.Ui
 
 // The sticker and emoji trays, which slide in from the side.
@@ -12,6 +13,9 @@ Item {
     property real raised: trays.stickersOpen ? stickers.height : trays.emojiOpen ? emoji.height : 0
 
     Behavior on raised { NumberAnimation { duration: 200 } }
+
+    // Closed by the back key, as the keyboard is.
+    BackCatcher { active: root.trays.stickersOpen || root.trays.emojiOpen; onCaught: root.trays.ClosePanelEmoji() }
 
     component Tray: Rectangle {
         id: tray

@@ -32,7 +32,7 @@ public:
     bool ownsStickers() const;
     bool isEmojiMuted() const;
 
-    void ClosePanelEmoji() { setOpen(Open::None); }
+    Q_INVOKABLE void ClosePanelEmoji() { setOpen(Open::None); }
     /// Plays an emoji that has arrived.
     void EmojiSocket(int index);
 

@@ -16,6 +16,8 @@ Panel {
     title: step === Spalsh.LoginAsk ? "خوش برگشتی!" : confirming ? "همین حسابه؟" : "ورود به حساب"
     picture: step === Spalsh.LoginAsk ? "👋" : "🔐"
     closable: false
+    backHint: "یکی از دو دکمه‌ی «" + (step === Spalsh.LoginAsk ? "ورود به حسابم" : confirming ? "تأیید و ورود" : "ورود با گوگل")
+              + "» یا «شروع با حساب تازه» را بزنید."
 
     Paragraph {
         visible: !root.confirming

@@ -77,6 +77,7 @@ Page {
             title: "وصل نشدیم!"
             picture: "📡"
             closable: false
+            backHint: "برای ادامه، دکمه‌ی «تلاش دوباره» را بزنید."
 
             Paragraph { value: "اینترنتت رو چک کن و یه بار دیگه امتحان کن."; centered: true }
 

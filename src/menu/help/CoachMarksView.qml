@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Velqora.Menu
+import Velqora.Platform
 import Velqora.Ui
 
 // Lights up one control of the home screen at a time, and explains it.
@@ -26,6 +27,9 @@ Item {
     objectName: "coachMarks"
     anchors.fill: parent
     visible: marks.running
+
+    // They cover home, whose back key would offer to leave.
+    BackCatcher { active: root.marks.running; hint: "برای ادامه، دکمه‌ی «" + root.marks.page.button + "» را بزنید." }
 
     // Only a newcomer sees them, so they are made when they start.
     Loader {

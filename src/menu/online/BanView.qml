@@ -10,6 +10,7 @@ PenaltySheet {
 
     texts: controller.texts
     closable: false
+    backHint: "برای ادامه، دکمه‌ی «" + root.texts.button + "» را بزنید."
 
     Button {
         objectName: "closeBanButton"

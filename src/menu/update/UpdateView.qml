@@ -18,6 +18,8 @@ View {
         title: "نسخه‌ی جدید رسید!"
         picture: "🚀"
         closable: false
+        // Otherwise the back key puts the offer off, as «بعداً» does.
+        backHint: root.controller.forced ? "برای ادامه، دکمه‌ی «به‌روزرسانی» را بزنید." : ""
 
         Paragraph {
             value: root.controller.forced ? "برای ادامه‌ی بازی باید نسخه‌ی جدید رو نصب کنی."

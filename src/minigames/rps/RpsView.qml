@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Velqora.Core
 import Velqora.Minigames
+import Velqora.Platform
 import Velqora.Ui
 
 Page {
@@ -187,6 +188,12 @@ Page {
 
         Scrim {
             visible: root.phase === GameControllerpaper.Finished
+        }
+
+        // The panel covers the header's back button: the key does what its «بستن» does.
+        BackCatcher {
+            active: root.phase === GameControllerpaper.Finished
+            onCaught: root.controller.leave()
         }
 
         Rectangle {

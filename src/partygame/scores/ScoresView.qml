@@ -10,6 +10,7 @@ Page {
     required property ScoreManager controller
 
     hasHeader: false
+    backHint: "یکی از دو دکمه‌ی «یه دست دیگه» یا «خانه» را بزنید."
     onOpenChanged: if (open) burst.play()
 
     ColumnLayout {

@@ -10,6 +10,7 @@ Page {
 
     title: "جرئت یا حقیقت؟"
     hasBack: false
+    backHint: "یکی از چهار دکمه‌ی «حقیقت»، «جرئت»، «شانسی» یا «شفاهی» را بزنید."
     holdsBanner: true
 
     ColumnLayout {

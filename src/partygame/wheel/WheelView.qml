@@ -12,6 +12,8 @@ Page {
 
     title: "نوبت کیه؟"
     backIcon: "pause"
+    // Its header button pauses; there is nothing to close.
+    backHint: "برای توقف بازی، دکمه‌ی توقف بالا را بزنید."
     holdsBanner: true
     onBack: controller.onPauseButton()
 

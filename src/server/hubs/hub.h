@@ -3,6 +3,8 @@
 #include "server/hubs/outbox.h"
 #include "server/routing/call.h"
 
+#include <stdexcept>
+
 namespace server {
 
 class Peer;
@@ -53,8 +55,11 @@ protected:
     template <typename Derived, typename Result>
     void add(std::string_view name, Result (Derived::*function)(const Invocation &))
     {
-        m_methods[wire::asciiLower(name)] = [self = static_cast<Derived *>(this),
-                                             function](const Invocation &call) {
+        const auto [entry, added] = m_methods.try_emplace(wire::asciiLower(name));
+        // A second method under one name, in any case, would take the first one's place.
+        if (!added)
+            throw std::logic_error("Two hub methods are named " + std::string(name));
+        entry->second = [self = static_cast<Derived *>(this), function](const Invocation &call) {
             if constexpr (std::is_void_v<Result>)
                 return (self->*function)(call), wire::Json();
             else

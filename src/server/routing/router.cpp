@@ -5,6 +5,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <stdexcept>
+
 using wire::Json;
 
 namespace server {
@@ -91,6 +93,30 @@ void Router::dispatch(HttpRequest request, Responder respond) const
     const std::string idToken = request.header("idtoken");
     m_context.idTokens.prepareFor(idToken, [this, request = std::move(request),
                                             respond = std::move(respond)] { respond(handle(request)); });
+}
+
+void Router::add(std::initializer_list<Route> routes)
+{
+    // "{id}" and "{name}" match alike.
+    const auto shape = [](std::string_view path) {
+        std::string shaped;
+        for (bool inParameter = false; const char c : path) {
+            if (!inParameter)
+                shaped += c;
+            inParameter = c == '{' || (inParameter && c != '}');
+            if (c == '}')
+                shaped += c;
+        }
+        return shaped;
+    };
+    for (const Route &route : routes) {
+        for (const Route &earlier : m_routes) {
+            // The first of two would answer every call, and the second never.
+            if (std::string_view(earlier.method) == route.method && shape(earlier.path) == shape(route.path))
+                throw std::logic_error(std::string("Two routes answer ") + route.method + " " + route.path);
+        }
+        m_routes.push_back(route);
+    }
 }
 
 HttpResponse Router::handle(const HttpRequest &request) const

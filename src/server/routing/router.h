@@ -38,7 +38,8 @@ class Router
 public:
     explicit Router(const Context &context) : m_context(context) {}
 
-    void add(std::initializer_list<Route> routes) { m_routes.insert(m_routes.end(), routes); }
+    /// Throws for a route that one already added would hide, whatever its parameters are called.
+    void add(std::initializer_list<Route> routes);
     const std::vector<Route> &routes() const { return m_routes; }
 
     void dispatch(HttpRequest request, Responder respond) const;

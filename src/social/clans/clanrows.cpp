@@ -48,10 +48,8 @@ std::optional<ItemGroupGame> ClanRows::rowAt(int list, int position) const
 
 void ClanRows::clickChat(int list, int position)
 {
-    if (const auto row = rowAt(list, position)) {
-        emit entering();
+    if (const auto row = rowAt(list, position))
         chatRoomAsync(*row);
-    }
 }
 
 void ClanRows::clickMembers(int list, int position)
@@ -106,6 +104,8 @@ platform::Task<> ClanRows::chatRoomAsync(ItemGroupGame row)
     if (!*answer)
         co_return m_services.toast.negative(core::messages::roomRefused);
 
+    // Only now, since a refusal leaves the player where the row was tapped.
+    emit entering();
     m_menu.room = {.roomName = row.clan.socketRoomName, .roomNamegame = row.clan.roomName};
     m_menu.clan = {.clanID = row.clan.roomID,
                    .ismember = row.ismember,

@@ -37,7 +37,7 @@ public:
     platform::Task<> chatRoomAsync(ItemGroupGame row);
 
 signals:
-    /// A row has been tapped, and its clan's room is about to open.
+    /// The hub lets the player into a tapped row's room, which is about to open.
     void entering();
 
 private:

@@ -22,6 +22,8 @@ View {
     // For a screen that shows a banner: its place stays free while it is hidden too, so that the
     // controls above it do not move under the finger when it comes or goes.
     property bool holdsBanner: false
+    // For a screen without a back button: names what the player can tap when the back key comes.
+    property string backHint
 
     signal back
 
@@ -32,6 +34,8 @@ View {
     Behavior on opacity { NumberAnimation { duration: root.open ? 140 : 200 } }
 
     InputBlocker {}
+
+    BackCatcher { active: root.open && root.backHint !== ""; hint: root.backHint }
 
     Backdrop { id: backdrop }
 
