@@ -27,7 +27,7 @@ Card {
                 objectName: "txt_level_clan"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: parent.height - 16
-                value: "سطح " + root.clan.level
+                value: "سطح " + Kit.grouped(root.clan.level)
             }
         }
 
