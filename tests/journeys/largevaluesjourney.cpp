@@ -106,7 +106,7 @@ TEST_F(LargeValuesJourney, TheShooterShowsPricesPastThirtyTwoBits)
     sara.shot("large-shooter-end");
 }
 
-TEST_F(LargeValuesJourney, TheAxeGameAndTheTournamentLevelShowTheLargestScores)
+TEST_F(LargeValuesJourney, TheGamesShowTheLargestScoresInPlayAndAtTheEnd)
 {
     Player &sara = addRichPlayer();
     sara.tap("axeButton");
@@ -124,6 +124,21 @@ TEST_F(LargeValuesJourney, TheAxeGameAndTheTournamentLevelShowTheLargestScores)
     EXPECT_EQ(sara.text("coinLoseText/value"), "2,147,483,647");
     sara.shot("large-axe-lost");
     sara.services().stage.hide(menu::screens::axeGame);
+    sara.services().stage.show(menu::screens::home);
+    sara.waitForHome();
+
+    sara.services().preferences.setNumber("bestScore", most);
+    sara.tap("rpsButton");
+    sara.tap("btnstart");
+    QObject &rps = *sara.find(menu::screens::rockPaperScissors)->property("controller").value<QObject *>();
+    rps.setProperty("score", most);
+    EXPECT_EQ(sara.text("scoreUI"), "امتیاز: 2,147,483,647");
+    sara.shot("large-rps");
+    sara.waitFor("panellose");
+    world.advance(1s);
+    EXPECT_EQ(sara.text("scorelose"), "2,147,483,647");
+    sara.shot("large-rps-end");
+    sara.services().stage.hide(menu::screens::rockPaperScissors);
     sara.services().stage.show(menu::screens::home);
     sara.waitForHome();
 

@@ -4,6 +4,7 @@
 #include "core/notices/toastcanvas.h"
 #include "core/state/savesystem.h"
 #include "menu/menucanvastransition.h"
+#include "ui/text/labeltext.h"
 
 #include <cmath>
 
@@ -55,7 +56,7 @@ void TarazoController::BtnConvert()
     m_profile.CountMassage += chat;
     m_services.save.SetProfile();
     close();
-    m_services.toast.colored(" <color=#FFE000>" + QString::number(chat) + "</color>  چت دریافت کردی ");
+    m_services.toast.colored(" <color=#FFE000>" + ui::grouped(chat) + "</color>  چت دریافت کردی ");
     m_services.sync.SendRequestOnQuit();
 }
 

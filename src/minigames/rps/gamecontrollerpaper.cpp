@@ -10,6 +10,8 @@
 #include "minigames/screenids.h"
 #include "platform/device/preferences.h"
 #include "platform/random.h"
+#include "ui/text/labeltext.h"
+#include "wire/capped.h"
 
 #include <QLoggingCategory>
 
@@ -189,7 +191,7 @@ void GameControllerpaper::FooterAnimation()
 
 void GameControllerpaper::setScore(int points)
 {
-    score += points;
+    score = wire::capped(0LL + score + points);
     qCDebug(rpsLog) << "score" << score;
     if (bestScore() < score)
         m_services.preferences.setNumber(bestScoreKey, score);
@@ -209,7 +211,7 @@ void GameControllerpaper::setGameFinish()
         return;
     m_profile.CountMassage += chats;
     m_services.save.SetProfile();
-    m_services.toast.colored(QString("<color=#FFE000>%1</color> چت دریافت کردی").arg(chats), 2s);
+    m_services.toast.colored(QString("<color=#FFE000>%1</color> چت دریافت کردی").arg(ui::grouped(chats)), 2s);
     if (score > recordForXp) {
         m_ports.rewards->setXP(1);
         m_ports.scores->Insertcash(1);
