@@ -211,6 +211,11 @@ TEST_F(LargeValuesJourney, ClansTheContestAndTheBoardsShowTheLargestScores)
         world.advance(1s);
         EXPECT_EQ(sara.text("rank5/score"), "2,147,483,647") << board.toStdString();
         sara.shot("large-" + board);
+        if (board == "board1") {
+            sara.tap("rank2");
+            world.advance(2s);
+            sara.shot("large-card");
+        }
         sara.services().stage.hide(menu::screens::leaderboards);
         sara.services().stage.show(menu::screens::home);
         sara.waitForHome();
