@@ -228,6 +228,19 @@ TEST_F(LargeValuesJourney, ClansTheContestAndTheBoardsShowTheLargestScores)
     sara.tap("winnersButton");
     sara.waitFor("winner0");
     sara.shot("large-cash-winners");
+    sara.services().stage.hide(menu::screens::cash);
+    sara.services().stage.show(menu::screens::home);
+    sara.waitForHome();
+
+    sara.tap("clansButton");
+    sara.tap("ownClansButton");
+    sara.tap("clan0");
+    sara.waitFor("Btn_startGame");
+    EXPECT_EQ(sara.text("txt_level_clan"), "سطح 2,147,483,647");
+    sara.shot("large-clan-room");
+    sara.tap("Btn_startGame");
+    world.waitFor([&] { return sara.text("bottle8/txt_bot") == "2,147,483,647"; }, "the bottles");
+    sara.shot("large-clan-pet");
 }
 
 TEST_F(LargeValuesJourney, EveryScreenWithABalanceOrAScoreShowsTheLargest)
