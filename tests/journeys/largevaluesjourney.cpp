@@ -39,6 +39,14 @@ protected:
         return player;
     }
 
+    /// Leaves a screen straight for home, on the way to the next.
+    static void goHome(Player &player, const char *screen)
+    {
+        player.services().stage.hide(screen);
+        player.services().stage.show(menu::screens::home);
+        player.waitForHome();
+    }
+
     template <typename Controller>
     static Controller &controllerOf(Player &player, const char *screen)
     {
@@ -123,9 +131,7 @@ TEST_F(LargeValuesJourney, TheGamesShowTheLargestScoresInPlayAndAtTheEnd)
     EXPECT_EQ(sara.text("scoreLoseText/value"), "2,147,483,647");
     EXPECT_EQ(sara.text("coinLoseText/value"), "2,147,483,647");
     sara.shot("large-axe-lost");
-    sara.services().stage.hide(menu::screens::axeGame);
-    sara.services().stage.show(menu::screens::home);
-    sara.waitForHome();
+    goHome(sara, menu::screens::axeGame);
 
     sara.services().preferences.setNumber("bestScore", most);
     sara.tap("rpsButton");
@@ -138,9 +144,7 @@ TEST_F(LargeValuesJourney, TheGamesShowTheLargestScoresInPlayAndAtTheEnd)
     world.advance(1s);
     EXPECT_EQ(sara.text("scorelose"), "2,147,483,647");
     sara.shot("large-rps-end");
-    sara.services().stage.hide(menu::screens::rockPaperScissors);
-    sara.services().stage.show(menu::screens::home);
-    sara.waitForHome();
+    goHome(sara, menu::screens::rockPaperScissors);
 
     sara.tap("tournamentButton");
     sara.tap("startGame");
@@ -200,9 +204,7 @@ TEST_F(LargeValuesJourney, ClansTheContestAndTheBoardsShowTheLargestScores)
     sara.tap("clan0/membersButton");
     EXPECT_EQ(sara.text("member0/score"), "⭐ 2,147,483,647");
     sara.shot("large-clan-members");
-    sara.services().stage.hide(menu::screens::clans);
-    sara.services().stage.show(menu::screens::home);
-    sara.waitForHome();
+    goHome(sara, menu::screens::clans);
 
     for (const QString board : {"board1", "board2", "board3", "board4", "board5", "board6", "board7"}) {
         sara.tap("boardsTab");
@@ -216,9 +218,7 @@ TEST_F(LargeValuesJourney, ClansTheContestAndTheBoardsShowTheLargestScores)
             world.advance(2s);
             sara.shot("large-card");
         }
-        sara.services().stage.hide(menu::screens::leaderboards);
-        sara.services().stage.show(menu::screens::home);
-        sara.waitForHome();
+        goHome(sara, menu::screens::leaderboards);
     }
 
     sara.tap("cashButton");
@@ -228,9 +228,7 @@ TEST_F(LargeValuesJourney, ClansTheContestAndTheBoardsShowTheLargestScores)
     sara.tap("winnersButton");
     sara.waitFor("winner0");
     sara.shot("large-cash-winners");
-    sara.services().stage.hide(menu::screens::cash);
-    sara.services().stage.show(menu::screens::home);
-    sara.waitForHome();
+    goHome(sara, menu::screens::cash);
 
     sara.tap("clansButton");
     sara.tap("ownClansButton");
