@@ -5,6 +5,7 @@
 #include "core/state/savesystem.h"
 #include "menu/menucanvastransition.h"
 #include "ui/text/labeltext.h"
+#include "wire/capped.h"
 
 #include <cmath>
 
@@ -53,7 +54,7 @@ void TarazoController::BtnConvert()
     converted = true;
     const int chat = coin;
     m_profile.coin -= coin;
-    m_profile.CountMassage += chat;
+    m_profile.CountMassage = wire::cappedSum(m_profile.CountMassage, chat);
     m_services.save.SetProfile();
     close();
     m_services.toast.colored(" <color=#FFE000>" + ui::grouped(chat) + "</color>  چت دریافت کردی ");

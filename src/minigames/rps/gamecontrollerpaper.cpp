@@ -191,7 +191,7 @@ void GameControllerpaper::FooterAnimation()
 
 void GameControllerpaper::setScore(int points)
 {
-    score = wire::capped(0LL + score + points);
+    score = wire::cappedSum(score, points);
     qCDebug(rpsLog) << "score" << score;
     if (bestScore() < score)
         m_services.preferences.setNumber(bestScoreKey, score);
@@ -209,7 +209,7 @@ void GameControllerpaper::setGameFinish()
     const int chats = rps::chatsFor(score);
     if (chats <= 0)
         return;
-    m_profile.CountMassage += chats;
+    m_profile.CountMassage = wire::cappedSum(m_profile.CountMassage, chats);
     m_services.save.SetProfile();
     m_services.toast.colored(QString("<color=#FFE000>%1</color> چت دریافت کردی").arg(ui::grouped(chats)), 2s);
     if (score > recordForXp) {

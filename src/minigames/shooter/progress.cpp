@@ -115,7 +115,7 @@ void ScoreManagerdrenvo::Reset()
 
 void ScoreManagerdrenvo::AddScore(int amount)
 {
-    Score = wire::capped(0LL + Score + amount);
+    Score = wire::cappedSum(Score, amount);
     qCDebug(log).noquote()
         << QString(R"({"type": "ACTION_SCORE", "payload": { "type": "inc", "score":%1}})").arg(Score);
     HasNewBestScore = Score > BestScore;

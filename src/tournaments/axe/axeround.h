@@ -29,7 +29,7 @@ struct AxeRound {
 
     void AddScore(int points)
     {
-        Score = wire::capped(0LL + Score + points);
+        Score = wire::cappedSum(Score, points);
         ++comboCounter;
     }
     void AddTime(double seconds) { TimeCounter = std::min(TimeCounter + seconds, MaxTime); }

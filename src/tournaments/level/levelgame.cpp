@@ -78,7 +78,7 @@ bool LevelGame::isWon() const
 
 LevelGame::ScoredMerge LevelGame::IncreaseScore(const Merge &merge)
 {
-    m_score = wire::capped(0LL + m_score + (1 << merge.Id));
+    m_score = wire::cappedSum(m_score, 1 << merge.Id);
     ++count_bottles_now[merge.Id];
 
     ScoredMerge scored{merge, std::nullopt};
