@@ -131,6 +131,17 @@ TEST_F(LargeValuesJourney, TheGamesShowTheLargestScoresInPlayAndAtTheEnd)
     EXPECT_EQ(sara.text("scoreLoseText/value"), "2,147,483,647");
     EXPECT_EQ(sara.text("coinLoseText/value"), "2,147,483,647");
     sara.shot("large-axe-lost");
+    // The round brings a point in the cash contest for every 200 of its score.
+    sara.tap("submitButton");
+    sara.waitForText("10,737,418");
+    EXPECT_EQ(sara.text("txt_coin"), "2,147,483,647");
+    sara.shot("large-axe-submitted");
+    sara.tap("collectButton");
+    sara.waitUntilGone("collectButton");
+    // The points also bring experience, and a new level, whose banner passes.
+    sara.waitFor("panellevelup");
+    sara.shot("large-axe-level-up");
+    sara.waitUntilGone("panellevelup");
     goHome(sara, menu::screens::axeGame);
 
     sara.services().preferences.setNumber("bestScore", most);
