@@ -92,7 +92,7 @@ bool Kit::cutsNumber(const QString &shown, const QFont &font, double width, bool
 
 QString Kit::grouped(int number) const
 {
-    return QLocale(QLocale::English).toString(number);
+    return ui::grouped(number);
 }
 
 int Kit::avatarCount() const

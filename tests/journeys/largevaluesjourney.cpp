@@ -1,10 +1,15 @@
 #include "core/clock/serverclock.h"
 #include "menu/screenids.h"
 #include "minigames/screenids.h"
+#include "minigames/shooter/progress.h"
+#include "minigames/shooter/uimanager.h"
 #include "platform/device/preferences.h"
 #include "platform/stage/stage.h"
 #include "server/extrainfo/extrainfo.h"
+#include "server/operator/commands.h"
 #include "support/world.h"
+#include "tournaments/axe/endlesscontroller.h"
+#include "tournaments/level/levelpanel.h"
 #include "tournaments/screenids.h"
 
 #include <QQuickItem>
@@ -27,10 +32,25 @@ protected:
         Player &player = world.addPlayer("محمدامین‌رضایی۱", [](core::DataKeeper &state) {
             state.Profile.coin = most;
             state.Profile.CountMassage = most;
+            state.Profile.bestScoreAxeGame = most;
         });
         world.server.db().run("UPDATE profiles SET plus = ? WHERE id = ?", most, player.id());
         player.restart();
         return player;
+    }
+
+    /// Leaves a screen straight for home, on the way to the next.
+    static void goHome(Player &player, const char *screen)
+    {
+        player.services().stage.hide(screen);
+        player.services().stage.show(menu::screens::home);
+        player.waitForHome();
+    }
+
+    template <typename Controller>
+    static Controller &controllerOf(Player &player, const char *screen)
+    {
+        return *qobject_cast<Controller *>(player.waitFor(screen).property("controller").value<QObject *>());
     }
 
     World world;
@@ -80,6 +100,156 @@ TEST_F(LargeValuesJourney, TheShooterShowsPricesPastThirtyTwoBits)
     EXPECT_EQ(sara.text("shootingSpeed/buyButton"), "1,342,177,280");
     EXPECT_EQ(sara.text("bulletPower/buyButton"), "2,684,354,560");
     sara.shot("large-shooter-upgrade");
+    sara.tap("backButton");
+
+    auto &shooter = controllerOf<minigames::UIManagerDrenvo>(sara, "ballShooter");
+    sara.tap("playButton");
+    world.advance(1s);
+    shooter.game().score().Score = most;
+    world.advance(100ms);
+    EXPECT_EQ(sara.text("scoreText"), "2,147,483,647");
+    sara.shot("large-shooter-run");
+    world.waitFor([&] { return shooter.game().gameState() == minigames::GameState::GameOver; }, "the end");
+    EXPECT_EQ(sara.text("finalScore"), "2,147,483,647");
+    sara.shot("large-shooter-end");
+}
+
+TEST_F(LargeValuesJourney, TheGamesShowTheLargestScoresInPlayAndAtTheEnd)
+{
+    Player &sara = addRichPlayer();
+    sara.tap("axeButton");
+    sara.tap("axeStartButton");
+    auto &axe = controllerOf<tournaments::axe::EndlessController>(sara, menu::screens::axeGame);
+    axe.game().round.Score = most;
+    axe.game().round.Coin = most;
+    world.advance(100ms);
+    EXPECT_EQ(sara.text("scoreText/value"), "2,147,483,647");
+    EXPECT_EQ(sara.text("bestScoreText/value"), "2,147,483,647");
+    sara.shot("large-axe-round");
+    axe.game().round.TimeCounter = 0;
+    sara.waitFor("loosePanel");
+    EXPECT_EQ(sara.text("scoreLoseText/value"), "2,147,483,647");
+    EXPECT_EQ(sara.text("coinLoseText/value"), "2,147,483,647");
+    sara.shot("large-axe-lost");
+    // The round brings a point in the cash contest for every 200 of its score.
+    sara.tap("submitButton");
+    sara.waitForText("10,737,418");
+    EXPECT_EQ(sara.text("txt_coin"), "2,147,483,647");
+    sara.shot("large-axe-submitted");
+    sara.tap("collectButton");
+    sara.waitUntilGone("collectButton");
+    // The points also bring experience, and a new level, whose banner passes.
+    sara.waitFor("panellevelup");
+    sara.shot("large-axe-level-up");
+    sara.waitUntilGone("panellevelup");
+    goHome(sara, menu::screens::axeGame);
+
+    sara.services().preferences.setNumber("bestScore", most);
+    sara.tap("rpsButton");
+    sara.tap("btnstart");
+    QObject &rps = *sara.find(menu::screens::rockPaperScissors)->property("controller").value<QObject *>();
+    rps.setProperty("score", most);
+    EXPECT_EQ(sara.text("scoreUI"), "امتیاز: 2,147,483,647");
+    sara.shot("large-rps");
+    sara.waitFor("panellose");
+    world.advance(1s);
+    EXPECT_EQ(sara.text("scorelose"), "2,147,483,647");
+    sara.shot("large-rps-end");
+    goHome(sara, menu::screens::rockPaperScissors);
+
+    sara.tap("tournamentButton");
+    sara.tap("startGame");
+    auto &level = controllerOf<tournaments::LevelPanel>(sara, "panel2048");
+    level.game().setScore(most);
+    emit level.changed();
+    EXPECT_EQ(sara.text("scoreText/value"), "2,147,483,647");
+    sara.shot("large-tournament-level");
+}
+
+TEST_F(LargeValuesJourney, ClansTheContestAndTheBoardsShowTheLargestScores)
+{
+    Player &sara = addRichPlayer();
+    server::Database &db = world.server.db();
+    const std::string today = wire::formatDate(world.server.clock().localTime());
+    // Four rivals tie with her everywhere, so that the podium and the rows below it are full.
+    std::vector<int> players{sara.id()};
+    for (const char *name : {"محمدامین رضایی", "Amir_77", "نگار", "مهسا"})
+        players.push_back(db.insert("INSERT INTO profiles (name, invite_code) VALUES (?1, ?1)", name));
+    const char *clanNames[]{"جغدهای شب‌بیدار", "شیرهای طلایی",
+                            "گرگ‌های خاکستری", "عقاب‌های آبی",
+                            "روباه‌ها"};
+    int ownClan = 0;
+    for (std::size_t place = 0; place < players.size(); ++place) {
+        const int player = players[place];
+        const int clan = db.insert("INSERT INTO clans (owner_id, room_name, name, picture, level) "
+                                   "VALUES (?1, 'GameRoom_' || ?1, ?2, 4, ?3)",
+                                   player, clanNames[place], most);
+        ownClan = ownClan ? ownClan : clan;
+        db.run("INSERT INTO clan_members (clan_id, profile_id, score) VALUES (?, ?, ?)", ownClan, player,
+               most);
+        for (const int game : {1, 2, 3, 4, 6})
+            db.run("INSERT INTO scores VALUES (?1, ?2, ?3, ?4), (?1, ?5, ?3, ?4)", game, today, player, most,
+                   wire::allTimeDate);
+        db.run("INSERT INTO scores VALUES (5, ?, ?, ?)", today, clan, most);
+        db.run("UPDATE profiles SET like_count = ? WHERE id = ?", most, player);
+        server::writeExtraInfo(db, player, "inventory", wire::dump({{"bo8", most}}));
+    }
+    // The steps keep their usual proportions, 100, 300 and 600, at the largest score.
+    db.run(
+        "UPDATE extra_info SET json = json_set(json, '$.score1', ?1 / 6, '$.score2', ?1 / 2, '$.score3', ?1)"
+        " WHERE profile_id = 1 AND title = 'cash'",
+        most);
+    server::setGlobalEntry(db, "winner",
+                           wire::dump({{"show", 1},
+                                       {"winners",
+                                        {{{"playerName", "محمدامین‌رضایی۱"},
+                                          {"code", "K7Q2"},
+                                          {"mobile", "0912***4411"},
+                                          {"score", most},
+                                          {"reward", "۱ میلیون تومن نقد"}}}}}));
+
+    sara.tap("clansButton");
+    sara.tap("ownClansButton");
+    sara.waitFor("clan0");
+    sara.shot("large-clans");
+    sara.tap("clan0/membersButton");
+    EXPECT_EQ(sara.text("member0/score"), "⭐ 2,147,483,647");
+    sara.shot("large-clan-members");
+    goHome(sara, menu::screens::clans);
+
+    for (const QString board : {"board1", "board2", "board3", "board4", "board5", "board6", "board7"}) {
+        sara.tap("boardsTab");
+        sara.tap(board);
+        sara.waitFor("rank5");
+        world.advance(1s);
+        EXPECT_EQ(sara.text("rank5/score"), "2,147,483,647") << board.toStdString();
+        sara.shot("large-" + board);
+        if (board == "board1") {
+            sara.tap("rank2");
+            world.advance(2s);
+            sara.shot("large-card");
+        }
+        goHome(sara, menu::screens::leaderboards);
+    }
+
+    sara.tap("cashButton");
+    world.advance(3s);
+    EXPECT_EQ(sara.text("txtmyscore"), "2,147,483,647");
+    sara.shot("large-cash");
+    sara.tap("winnersButton");
+    sara.waitFor("winner0");
+    sara.shot("large-cash-winners");
+    goHome(sara, menu::screens::cash);
+
+    sara.tap("clansButton");
+    sara.tap("ownClansButton");
+    sara.tap("clan0");
+    sara.waitFor("Btn_startGame");
+    EXPECT_EQ(sara.text("txt_level_clan"), "سطح 2,147,483,647");
+    sara.shot("large-clan-room");
+    sara.tap("Btn_startGame");
+    world.waitFor([&] { return sara.text("bottle8/txt_bot") == "2,147,483,647"; }, "the bottles");
+    sara.shot("large-clan-pet");
 }
 
 TEST_F(LargeValuesJourney, EveryScreenWithABalanceOrAScoreShowsTheLargest)
@@ -108,10 +278,6 @@ TEST_F(LargeValuesJourney, EveryScreenWithABalanceOrAScoreShowsTheLargest)
         {"rpsButton", {screens::rockPaperScissors}},
         {"cashButton", {screens::cash}},
         {"supporterButton", {screens::supporter}},
-        {"boardsTab board2", {screens::leaderboards}},
-        {"boardsTab board4", {screens::leaderboards}},
-        {"boardsTab board5", {screens::leaderboards}},
-        {"boardsTab board6", {screens::leaderboards}},
         {"tournamentButton inventoryButton", {screens::tournament, tournaments::screens::inventory}},
         {"shooterButton characterButton", {screens::ballShooter, minigames::screens::shooterCharacters}},
     };

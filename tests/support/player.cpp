@@ -215,7 +215,7 @@ void Player::watchAdvert()
 int Player::collectReward()
 {
     reach("panel_popupcoin/collectButton");
-    const int amount = text("panel_popupcoin/txt_coin").toInt();
+    const int amount = text("panel_popupcoin/txt_coin").remove(',').toInt();
     tap("panel_popupcoin/collectButton");
     // The next reward may take its place at once.
     m_world.waitFor([this] { return !sees("panel_popupcoin/txt_coin"); }, "the reward popup to close");

@@ -22,12 +22,18 @@ Card {
         Picture {
             name: Kit.pet(root.clan.pet, !root.waiting)
             size: 60
+            // Its level may reach under the button beside it.
+            z: 1
 
             Chip {
+                readonly property bool fits: implicitWidth <= parent.width
+
                 objectName: "txt_level_clan"
-                anchors.horizontalCenter: parent.horizontalCenter
+                // Centred while it fits, else from the card's side, so that a long level stays on the screen.
+                anchors.horizontalCenter: fits ? parent.horizontalCenter : undefined
+                anchors.left: fits ? undefined : parent.left
                 y: parent.height - 16
-                value: "سطح " + root.clan.level
+                value: "سطح " + Kit.grouped(root.clan.level)
             }
         }
 

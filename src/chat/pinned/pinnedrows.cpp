@@ -4,6 +4,7 @@
 #include "core/account/profilesync.h"
 #include "core/notices/toastcanvas.h"
 #include "core/state/savesystem.h"
+#include "wire/capped.h"
 
 using namespace std::chrono_literals;
 
@@ -72,10 +73,10 @@ void PinnedRows::clickCustom()
         return;
     core::Services &services = m_room.services;
     if (m_adminText.contains(freeMessagesPhrase)) {
-        m_room.profile.CountMassage += freeMessages;
+        m_room.profile.CountMassage = wire::cappedSum(m_room.profile.CountMassage, freeMessages);
         services.toast.positive(QString("%1 پیام رایگان گرفتی").arg(freeMessages));
     } else {
-        m_room.profile.coin += freeCoins;
+        m_room.profile.coin = wire::cappedSum(m_room.profile.coin, freeCoins);
         services.toast.positive(QString("%1 سکه رایگان گرفتی").arg(freeCoins));
     }
     services.save.SetProfile();

@@ -79,7 +79,7 @@ StateList {
                     spacing: -2
 
                     Label { objectName: "name"; Layout.fillWidth: true; value: row.name; isName: true; bold: true }
-                    Label { value: "سطح : " + row.level; size: 12; color: Theme.muted }
+                    Label { value: "سطح : " + Kit.grouped(row.level); size: 12; color: Theme.muted }
                 }
 
                 BoardScore { score: row.score; unit: root.unit }

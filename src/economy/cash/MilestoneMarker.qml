@@ -59,8 +59,13 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: badge.bottom
         anchors.topMargin: 4
+        // Within its step's width, so that neighbours of ten digits never run into each other.
+        width: parent.width
         value: Kit.grouped(root.score)
         size: 14
+        centered: true
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
         color: Theme.muted
     }
 }

@@ -4,6 +4,8 @@
 #include "core/notices/toastcanvas.h"
 #include "core/state/savesystem.h"
 #include "menu/menucanvastransition.h"
+#include "ui/text/labeltext.h"
+#include "wire/capped.h"
 
 #include <cmath>
 
@@ -52,10 +54,10 @@ void TarazoController::BtnConvert()
     converted = true;
     const int chat = coin;
     m_profile.coin -= coin;
-    m_profile.CountMassage += chat;
+    m_profile.CountMassage = wire::cappedSum(m_profile.CountMassage, chat);
     m_services.save.SetProfile();
     close();
-    m_services.toast.colored(" <color=#FFE000>" + QString::number(chat) + "</color>  چت دریافت کردی ");
+    m_services.toast.colored(" <color=#FFE000>" + ui::grouped(chat) + "</color>  چت دریافت کردی ");
     m_services.sync.SendRequestOnQuit();
 }
 

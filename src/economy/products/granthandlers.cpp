@@ -6,6 +6,7 @@
 #include "core/state/savesystem.h"
 #include "menu/menucanvastransition.h"
 #include "platform/stage/stage.h"
+#include "wire/capped.h"
 
 using namespace std::chrono_literals;
 
@@ -83,7 +84,7 @@ void GrantHandlers::giveMessages(const Grant &grant)
 {
     if (grant.messages <= 0)
         return;
-    m_profile.CountMassage += grant.messages;
+    m_profile.CountMassage = wire::cappedSum(m_profile.CountMassage, grant.messages);
     m_services.toast.colored(golden(grant.messages) + (grant.supporterTier < 1
                                                            ? " پیام رایگان گرفتی"
                                                            : " پیام رایگان گرفتی . ممنون از حمایت شما"));

@@ -63,10 +63,15 @@ View {
             objectName: "txt_coin"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 84
+            // Across the screen, smaller where ten digits would not fit.
+            width: root.width - 2 * Theme.margin
             visible: root.controller.phase !== CoinManager.Opening
-            value: root.controller.amount
+            value: Kit.grouped(root.controller.amount)
             color: Theme.gold.top
             size: 64
+            centered: true
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 28
         }
     }
 

@@ -4,6 +4,7 @@
 #include "core/sound/audiomanager.h"
 #include "menu/menucanvastransition.h"
 #include "menu/progression/experience.h"
+#include "wire/capped.h"
 
 using namespace std::chrono_literals;
 
@@ -33,7 +34,7 @@ void CoinManager::grantCoins(int count)
 {
     const Reward reward{false, count, m_profile.coin};
     if (count > 0) {
-        m_profile.coin += count;
+        m_profile.coin = wire::cappedSum(m_profile.coin, count);
         m_services.save.Save();
         m_services.sync.SendRequestOnQuit();
     }

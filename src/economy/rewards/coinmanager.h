@@ -3,6 +3,7 @@
 #include "core/controller.h"
 #include "core/ports/rewards.h"
 #include "economy/rewards/plusoutbox.h"
+#include "wire/capped.h"
 
 namespace menu {
 class Experience;
@@ -53,7 +54,7 @@ private:
         int amount = 0;
         int balanceBefore = 0;
 
-        int balanceAfter() const { return balanceBefore + std::max(0, amount); }
+        int balanceAfter() const { return wire::cappedSum(balanceBefore, std::max(0, amount)); }
     };
 
     void enqueue(const Reward &reward);

@@ -3,6 +3,7 @@
 #include "core/account/profilerecord.h"
 #include "core/rest/apimanager.h"
 #include "core/services.h"
+#include "wire/capped.h"
 #include "wire/errorcodes.h"
 #include "wire/timetext.h"
 
@@ -40,7 +41,7 @@ void PlusOutbox::IncreasePluse(int amount)
     const PlusIncrease increase{m_services.save.profile.profileId, amount,
                                 QUuid::createUuid().toString(QUuid::WithoutBraces)};
     ++m_increases;
-    m_services.server.Plus += amount;
+    m_services.server.Plus = wire::cappedSum(m_services.server.Plus, amount);
     m_unsent.append(increase);
     m_services.save.Save();
     send(increase);

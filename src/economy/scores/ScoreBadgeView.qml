@@ -36,7 +36,7 @@ View {
             ColumnLayout {
                 spacing: -8
 
-                Title { objectName: "scoreText"; value: root.controller.score; color: Theme.gold.top; size: 24 }
+                Title { objectName: "scoreText"; value: Kit.grouped(root.controller.score); color: Theme.gold.top; size: 24 }
                 Label { value: "امتیاز مسابقه"; color: Theme.muted; size: 12 }
             }
         }

@@ -13,6 +13,7 @@
 #include "economy/rewards/timedreward.h"
 #include "economy/store/storerules.h"
 #include "menu/menucanvastransition.h"
+#include "wire/capped.h"
 
 using namespace std::chrono_literals;
 using core::Countdown;
@@ -189,7 +190,7 @@ void StoreManager::clickMassege(int pack)
     if (m_profile.coin < packs[pack].price)
         return refuseForCoins();
 
-    m_profile.CountMassage += packs[pack].messages;
+    m_profile.CountMassage = wire::cappedSum(m_profile.CountMassage, packs[pack].messages);
     m_profile.coin -= packs[pack].price;
     if (pack == 0)
         ++m_profile.Count_100_massage;

@@ -14,6 +14,7 @@
 #include "menu/menucanvastransition.h"
 #include "platform/content.h"
 #include "platform/random.h"
+#include "wire/capped.h"
 
 using namespace std::chrono_literals;
 
@@ -218,7 +219,7 @@ void SpinerManager::pay(int won)
         m_gameData.TimeBooster = now;
     }
     m_profile.Sticker |= prize.sticker;
-    m_profile.CountMassage += prize.messages;
+    m_profile.CountMassage = wire::cappedSum(m_profile.CountMassage, prize.messages);
     if (!prize.note.isEmpty())
         m_services.toast.positive(prize.note);
     else if (prize.messages > 0)

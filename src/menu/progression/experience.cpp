@@ -6,6 +6,7 @@
 #include "core/state/booster.h"
 #include "core/state/savesystem.h"
 #include "menu/progression/progressionrules.h"
+#include "ui/text/labeltext.h"
 
 using namespace std::chrono_literals;
 
@@ -27,7 +28,7 @@ void Experience::setXP(int count)
 
     // It then stays on the stage, where it draws nothing until the next gain.
     show();
-    emit gained(QString("+%1  XP").arg(amount));
+    emit gained(QString("+%1  XP").arg(ui::grouped(amount)));
     m_services.sync.SendRequestOnQuit();
 }
 

@@ -1,13 +1,14 @@
 #include "menu/progression/progressionrules.h"
 
 #include "core/state/profile.h"
+#include "wire/capped.h"
 #include "wire/vipplan.h"
 
 namespace menu {
 
 bool addExperience(core::Profile &profile, int amount)
 {
-    profile.XP += amount;
+    profile.XP = wire::cappedSum(profile.XP, amount);
     if (profile.XP <= profile.Level * xpPerLevel)
         return false;
     ++profile.Level;

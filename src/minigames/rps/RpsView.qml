@@ -38,7 +38,7 @@ Page {
 
             Chip {
                 objectName: "scoreUI"
-                value: "امتیاز: " + root.controller.score
+                value: "امتیاز: " + Kit.grouped(root.controller.score)
                 tone: Theme.gold
                 size: 17
             }
@@ -47,7 +47,7 @@ Page {
 
             Chip {
                 objectName: "bestScoreUI"
-                value: "رکورد: " + root.controller.bestScore
+                value: "رکورد: " + Kit.grouped(root.controller.bestScore)
                 tone: Theme.violet
                 size: 17
             }
@@ -231,8 +231,10 @@ Page {
                 Title {
                     objectName: "scorelose"
                     Layout.fillWidth: true
-                    value: root.controller.score
+                    value: Kit.grouped(root.controller.score)
                     size: 54
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 24
                     color: Theme.gold.top
                     centered: true
                 }
@@ -240,7 +242,7 @@ Page {
                 Label {
                     objectName: "chatlose"
                     Layout.fillWidth: true
-                    value: root.controller.chats > 0 ? root.controller.chats + " چت جایزه گرفتی 💬" : "برای چت جایزه حداقل ۱۰ امتیاز لازمه"
+                    value: root.controller.chats > 0 ? Kit.grouped(root.controller.chats) + " چت جایزه گرفتی 💬" : "برای چت جایزه حداقل ۱۰ امتیاز لازمه"
                     size: 16
                     centered: true
                     color: Theme.muted

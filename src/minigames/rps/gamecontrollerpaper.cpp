@@ -10,6 +10,8 @@
 #include "minigames/screenids.h"
 #include "platform/device/preferences.h"
 #include "platform/random.h"
+#include "ui/text/labeltext.h"
+#include "wire/capped.h"
 
 #include <QLoggingCategory>
 
@@ -189,7 +191,7 @@ void GameControllerpaper::FooterAnimation()
 
 void GameControllerpaper::setScore(int points)
 {
-    score += points;
+    score = wire::cappedSum(score, points);
     qCDebug(rpsLog) << "score" << score;
     if (bestScore() < score)
         m_services.preferences.setNumber(bestScoreKey, score);
@@ -207,9 +209,9 @@ void GameControllerpaper::setGameFinish()
     const int chats = rps::chatsFor(score);
     if (chats <= 0)
         return;
-    m_profile.CountMassage += chats;
+    m_profile.CountMassage = wire::cappedSum(m_profile.CountMassage, chats);
     m_services.save.SetProfile();
-    m_services.toast.colored(QString("<color=#FFE000>%1</color> چت دریافت کردی").arg(chats), 2s);
+    m_services.toast.colored(QString("<color=#FFE000>%1</color> چت دریافت کردی").arg(ui::grouped(chats)), 2s);
     if (score > recordForXp) {
         m_ports.rewards->setXP(1);
         m_ports.scores->Insertcash(1);

@@ -15,11 +15,12 @@ Pressable {
 
     Picture { id: icon; anchors.fill: parent }
 
+    // Grows away from the screen's edge, so that ten digits stay in sight.
     Chip {
-        anchors.right: parent.right
+        anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.margins: -4
-        value: root.count
+        value: Kit.grouped(root.count)
         tone: root.count > 0 ? Theme.violet : Theme.quiet
         size: 13
     }

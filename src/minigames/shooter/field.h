@@ -206,6 +206,7 @@ public:
     const BoostUpController &bomb() const { return bombControl; }
     const BoostUpController &laser() const { return laserControl; }
     const PlayerControllerdrenvo &player() const { return m_player; }
+    ScoreManagerdrenvo &score() { return m_managers.score; }
     float currentBallFallingSpeed() const { return m_fallingSpeed; }
 
     /// The barrels in use, and where each fires from and to.

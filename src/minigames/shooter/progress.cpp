@@ -1,4 +1,5 @@
 #include "minigames/shooter/progress.h"
+#include "wire/capped.h"
 
 #include "platform/device/preferences.h"
 
@@ -114,7 +115,7 @@ void ScoreManagerdrenvo::Reset()
 
 void ScoreManagerdrenvo::AddScore(int amount)
 {
-    Score += amount;
+    Score = wire::cappedSum(Score, amount);
     qCDebug(log).noquote()
         << QString(R"({"type": "ACTION_SCORE", "payload": { "type": "inc", "score":%1}})").arg(Score);
     HasNewBestScore = Score > BestScore;

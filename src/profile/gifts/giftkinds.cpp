@@ -1,6 +1,7 @@
 #include "profile/gifts/giftkinds.h"
 
 #include "core/state/profile.h"
+#include "wire/capped.h"
 
 using wire::TransferKind;
 
@@ -62,10 +63,10 @@ bool grantToProfile(core::Profile &profile, int kind, int amount)
 {
     switch (TransferKind(kind)) {
     case TransferKind::Coins:
-        profile.coin += amount;
+        profile.coin = wire::cappedSum(profile.coin, amount);
         break;
     case TransferKind::Messages:
-        profile.CountMassage += amount;
+        profile.CountMassage = wire::cappedSum(profile.CountMassage, amount);
         break;
     case TransferKind::RemoveAds:
         profile.RemoveAds = true;

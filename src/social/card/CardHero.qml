@@ -66,7 +66,7 @@ Rectangle {
         objectName: "Count_Like"
         anchors.right: parent.right
         visible: root.known.hasLikes
-        value: root.known.likeCount
+        value: Kit.grouped(root.known.likeCount)
 
         Pressable {
             objectName: "likeButton"

@@ -17,7 +17,9 @@ Rectangle {
 
         anchors.top: parent.bottom
         anchors.topMargin: 2
-        width: parent.width
+        anchors.horizontalCenter: parent.horizontalCenter
+        // Wider than the disc, within the card's margin, so that ten digits stay legible.
+        width: 112
         size: 19
         centered: true
         fontSizeMode: Text.HorizontalFit

@@ -51,7 +51,7 @@ Pressable {
                 RowLayout {
                     spacing: 6
 
-                    Chip { objectName: "LevelText"; value: "سطح " + root.level; tone: Theme.violet }
+                    Chip { objectName: "LevelText"; value: "سطح " + Kit.grouped(root.level); tone: Theme.violet }
                     Chip {
                         objectName: "CapacityText"
                         value: "👥 " + root.memberCount + " از " + root.capacity

@@ -15,7 +15,8 @@ PlayerItem {
 
     details: [
         Chip { objectName: "score"; value: "⭐ " + Kit.grouped(root.score); tone: Theme.orange },
-        Chip { objectName: "ownerBadge"; visible: root.owner; value: "👑 صاحب کلن"; tone: Theme.gold }
+        // The crown alone, so that a score of ten digits leaves it room in the row.
+        Chip { objectName: "ownerBadge"; visible: root.owner; value: "👑"; tone: Theme.gold }
     ]
 
     RowAction {

@@ -94,7 +94,8 @@ Card {
             required property int count
 
             objectName: "bottle" + bottleId
-            width: 62
+            // As wide as its count, so that a stock of ten digits shows whole.
+            width: Math.max(62, countChip.implicitWidth)
             height: ListView.view.height
 
             Picture {
@@ -106,10 +107,12 @@ Card {
             }
 
             Chip {
+                id: countChip
+
                 objectName: "txt_bot"
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
-                value: "" + bottle.count
+                value: Kit.grouped(bottle.count)
                 tone: bottle.count > 0 ? Theme.violet : Theme.quiet
             }
 

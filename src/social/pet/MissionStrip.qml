@@ -21,7 +21,7 @@ Card {
 
         RowLayout {
             Title { Layout.fillWidth: true; value: "پت امروز اینا رو می‌خواد"; size: 17 }
-            Chip { objectName: "petLevel"; value: "سطح کلن " + root.level; tone: Theme.violet }
+            Chip { objectName: "petLevel"; value: "سطح کلن " + Kit.grouped(root.level); tone: Theme.violet }
         }
 
         Label {

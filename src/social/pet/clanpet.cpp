@@ -18,6 +18,7 @@
 #include "social/members/clanmembers.h"
 #include "social/screenids.h"
 #include "ui/pictures/sprites.h"
+#include "wire/capped.h"
 
 using namespace std::chrono_literals;
 using core::BottleCounts;
@@ -220,7 +221,7 @@ void ClanPet::setlevelclan()
     m_potion.stop();
     Timers();
     m_ports.scores->Insertcash(levelUpPoints);
-    m_profile.CountMassage += levelUpMessages;
+    m_profile.CountMassage = wire::cappedSum(m_profile.CountMassage, levelUpMessages);
     m_services.save.SetProfile();
     m_services.toast.colored(QString(" <color=#FFE000>%1</color> ").arg(levelUpMessages) +
                              " چت دریافت کردی ");

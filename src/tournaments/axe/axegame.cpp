@@ -1,4 +1,5 @@
 #include "tournaments/axe/axegame.h"
+#include "wire/capped.h"
 
 #include "platform/random.h"
 
@@ -221,7 +222,7 @@ void AxeGame::onTrigger(Axe &axe, Shatter &shatter)
     } else if (data.tag == "Target") {
         addScore(axe.hitPoint, shatter.position);
     } else if (data.tag == "CoinShatter") {
-        ++round.Coin;
+        round.Coin = wire::cappedSum(round.Coin, 1);
     } else if (data.tag == "Timer") {
         round.AddTime(timeBonus);
     } else if (data.tag == "PlusShatter") {

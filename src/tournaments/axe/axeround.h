@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wire/capped.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -27,7 +29,7 @@ struct AxeRound {
 
     void AddScore(int points)
     {
-        Score += points;
+        Score = wire::cappedSum(Score, points);
         ++comboCounter;
     }
     void AddTime(double seconds) { TimeCounter = std::min(TimeCounter + seconds, MaxTime); }

@@ -1,4 +1,5 @@
 #include "tournaments/axe/endlesscontroller.h"
+#include "wire/capped.h"
 
 #include "core/account/profilesync.h"
 #include "core/clock/serverclock.h"
@@ -192,8 +193,8 @@ void EndlessController::OnLoose()
     m_services.save.SetProfile();
     m_isDoubled = m_profile.TypeBooster > 0;
     const int factor = m_isDoubled ? 2 : 1;
-    m_lostScore = m_game.round.Score * factor;
-    m_lostCoins = m_game.round.Coin * factor;
+    m_lostScore = wire::capped(1LL * m_game.round.Score * factor);
+    m_lostCoins = wire::capped(1LL * m_game.round.Coin * factor);
     m_phase = Lost;
     m_services.audio.PlaySoundEffect("axe_lose");
     emit changed();

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Velqora.Ui
 
+// A count under its picture and caption. The count takes the card's whole width, so that ten digits fit,
+// at a smaller size where the card is narrow.
 Card {
     id: root
 
@@ -13,18 +15,30 @@ Card {
     implicitWidth: 100
     implicitHeight: 60
 
-    RowLayout {
+    ColumnLayout {
         anchors.fill: parent
-        anchors.leftMargin: 12
-        spacing: 10
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        anchors.topMargin: 4
+        anchors.bottomMargin: 2
+        spacing: -4
 
-        Picture { id: symbol; size: 38 }
+        RowLayout {
+            spacing: 6
 
-        ColumnLayout {
-            spacing: -8
+            Picture { id: symbol; size: 24 }
+            Label { id: note; Layout.fillWidth: true; size: 12; color: Theme.muted }
+        }
 
-            Label { id: note; size: 12; color: Theme.muted }
-            Title { id: number; objectName: "value"; Layout.fillWidth: true; size: 25 }
+        Title {
+            id: number
+
+            objectName: "value"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            size: 25
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
         }
     }
 }

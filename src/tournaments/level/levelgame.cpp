@@ -1,4 +1,5 @@
 #include "tournaments/level/levelgame.h"
+#include "wire/capped.h"
 
 #include <algorithm>
 
@@ -77,7 +78,7 @@ bool LevelGame::isWon() const
 
 LevelGame::ScoredMerge LevelGame::IncreaseScore(const Merge &merge)
 {
-    m_score += 1 << merge.Id;
+    m_score = wire::cappedSum(m_score, 1 << merge.Id);
     ++count_bottles_now[merge.Id];
 
     ScoredMerge scored{merge, std::nullopt};

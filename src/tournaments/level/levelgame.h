@@ -40,6 +40,8 @@ public:
     const TileBoard &board() const { return m_board; }
     const std::vector<Target> &targets() const { return m_targets; }
     int score() const { return m_score; }
+    /// Where a journey starts the count, to show the largest score.
+    void setScore(int score) { m_score = score; }
     int movesLeft() const { return MOVMENT; }
     bool isWon() const;
     int bottlesMade(int id) const { return count_bottles_now.at(id); }

@@ -44,6 +44,7 @@ public:
     platform::RowModel *targets() { return &m_targetRows; }
     int number() const { return m_level + 1; }
     int score() const { return m_game->score(); }
+    LevelGame &game() { return *m_game; }
     int moves() const { return m_game->movesLeft(); }
     bool isWon() const { return m_game->isWon(); }
     Overlay overlay() const;

@@ -3,6 +3,7 @@
 #include "ui/text/emojiresolver.h"
 #include "ui/text/texttruncator.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
@@ -71,6 +72,11 @@ QString withArabicDigits(QString text)
             c = QChar(0x0660 + c.unicode() - '0');
     }
     return text;
+}
+
+QString grouped(int number)
+{
+    return QLocale(QLocale::English).toString(number);
 }
 
 QString withShownDigits(const QString &text)

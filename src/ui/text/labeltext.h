@@ -13,6 +13,9 @@ QString withArabicDigits(QString text);
 /// name such as "liker00" included, reads the same on every screen. An address is isolated left to right.
 QString withShownDigits(const QString &text);
 
+/// With a comma between each three digits, as every price, balance, score and count shows.
+QString grouped(int number);
+
 /// Between first-strong isolate marks, so that neither the text nor what surrounds it is reordered.
 inline QString isolated(const QString &text)
 {
