@@ -68,13 +68,23 @@ TEST_F(LargeValuesJourney, HomeStoreAndConverterShowTheLargestBalances)
     sara.tap("backButton");
     sara.waitForHome();
 
-    sara.tap("messagesPill");
-    const QPoint slider = sara.reach("slider");
-    sara.drag(slider, {0, slider.y()});
-    EXPECT_EQ(sara.text("Count_chat/value"), "2,147,483,647");
-    sara.shot("large-converter");
-    sara.tap("closeButton");
-    sara.waitForHome();
+    // Chats stop at the largest int too, so the converter offers only what still fits, and takes no more.
+    for (const int chats : {0, most - 5}) {
+        sara.profile().CountMassage = chats;
+        sara.tap("messagesPill");
+        const QPoint slider = sara.reach("slider");
+        sara.drag(slider, {0, slider.y()});
+        EXPECT_EQ(sara.text("Count_chat/value"), chats == 0 ? "2,147,483,647" : "5");
+        if (chats == 0) {
+            sara.shot("large-converter");
+            sara.tap("closeButton");
+        } else {
+            sara.tap("BtnConvert");
+            EXPECT_EQ(sara.profile().coin, most - 5);
+            EXPECT_EQ(sara.profile().CountMassage, most);
+        }
+        sara.waitForHome();
+    }
 
     sara.tap("plusPill");
     world.advance(3s);

@@ -37,7 +37,9 @@ void TarazoController::onHidden()
 
 void TarazoController::OnSliderValueChanged(double value)
 {
-    coin = std::clamp(int(std::trunc(value)), 0, balance());
+    // Chats stop at the largest int, so no coin goes for a chat that would not fit.
+    const int room = INT_MAX - std::max(0, m_profile.CountMassage);
+    coin = std::clamp(int(std::trunc(value)), 0, std::min(balance(), room));
     emit changed();
 }
 
