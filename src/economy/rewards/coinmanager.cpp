@@ -107,7 +107,7 @@ platform::Task<> CoinManager::Animate()
 void CoinManager::anyPFinished()
 {
     m_services.audio.PlaySoundEffect("coin");
-    m_value = std::min(m_value + 1, m_shown.balanceAfter());
+    m_value = std::min(wire::cappedSum(m_value, 1), m_shown.balanceAfter());
     emit changed();
 }
 
