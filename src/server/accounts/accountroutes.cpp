@@ -33,7 +33,7 @@ std::string newInviteCode(Database &db)
 std::string freeName(const Call &call)
 {
     const std::string name(wire::trimmed(call.text("tblProfile_UserName", maxNameLength)));
-    require(!wire::nameKey(name).empty());
+    require(wire::holdsVisibleLetter(name));
     require(!call.accounts.isOthersName(call.caller.id, name), wire::code::duplicateUserName);
     return name;
 }

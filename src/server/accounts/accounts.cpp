@@ -56,6 +56,13 @@ bool Accounts::isOthersName(int profileId, std::string_view name) const
                        name, profileId);
 }
 
+bool Accounts::isOwnName(int profileId, std::string_view name) const
+{
+    return m_db.exists(
+        "SELECT 1 FROM profiles WHERE id = ?1 AND (name = ?2 COLLATE BINARY OR name_key = name_key(?2))",
+        profileId, name);
+}
+
 void Accounts::markSeen(int profileId)
 {
     m_db.run("UPDATE profiles SET last_seen = ?1 WHERE id = ?2 AND last_seen < ?1", m_clock.seconds(),

@@ -35,6 +35,8 @@ public:
     bool isPlayer(int profileId) const;
     /// Whether the game would draw that name like another player's, which that profile may then not take.
     bool isOthersName(int profileId, std::string_view name) const;
+    /// Whether the game would draw that name like the one that the profile holds.
+    bool isOwnName(int profileId, std::string_view name) const;
     void markSeen(int profileId);
 
 private:
