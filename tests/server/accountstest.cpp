@@ -96,6 +96,10 @@ TEST_F(AccountRoutes, ANameThatLooksLikeATakenOneIsTaken)
     EXPECT_EQ(rename(amir, "کیمیا۷"), "noerror");
     EXPECT_EQ(amir.get("Profile/GetInfo")["tblProfile_UserName"], "کیمیا۷");
     EXPECT_EQ(rename(amir, "كیمیا۷"), "duplicateusername");
+    server.db().run("UPDATE profiles SET name = ?1, name_key = name_key(?1) WHERE id = ?2", blankNames[0],
+                    amir.id);
+    EXPECT_EQ(rename(amir, blankNames[0]), "noerror");
+    EXPECT_EQ(rename(amir, blankNames[1]), "badrequest");
 
     // A database keyed before the keys were skeletons is keyed anew, and its names stay as they were.
     server.db().run("UPDATE profiles SET name_key = name WHERE id = ?", holders[1].id);
