@@ -35,10 +35,15 @@ TEST(ChatFilter, EveryListedWordIsCaughtAsTyped)
 
 TEST(Normalize, GivesTheCanonicalForm)
 {
-    const Cases cases{{"a b c d e", "a bcd e"},       {"a b c", "a b c"},
-                      {" HEEEEEY ", "heey"},          {"aa<sprite=1111>a", "aa<sprite=1111>"},
-                      {"<sprite=1111", "<sprite=11"}, {"\u0643\u064a\u200c\u0651ف", "کیف"},
-                      {"a\r\n\n\ta", "a\n\n\na"},     {"   ", ""}};
+    const Cases cases{{"a b c d e", "a bcd e"},
+                      {"a b c", "a b c"},
+                      {" HEEEEEY ", "heey"},
+                      {"aa<sprite=1111>a", "aa<sprite=1111>"},
+                      {"<sprite=1111", "<sprite=11"},
+                      {"\u0643\u064a\u200c\u0651ف", "کیف"},
+                      {"a\r\n\n\ta", "a\n\n\na"},
+                      {"   ", ""},
+                      {"ق\u0640ح\u06d5 \u06c1\u06be\u0649", "قحه ههی"}};
     for (const auto &[text, normal] : cases)
         EXPECT_EQ(Normalize(text), normal);
 }

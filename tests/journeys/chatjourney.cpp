@@ -236,6 +236,10 @@ TEST_F(ChatJourney, TheFilterReadsWhatTheBoardsWillShow)
     // What is typed, and what every board then shows.
     const QList<std::pair<QString, QString>> cases{
         {"سلام قحبه", "سلام ****"},
+        // Tatweel, the other hehs and alef maksura, which draw the word all the same.
+        {"سلام قحـــبه", "سلام ****"},
+        {"قحبە قحبہ قحبھ", "**** **** ****"},
+        {"پتىاره", "******"},
         {R"(سلام \u0642\u062d\u0628\u0647)", "سلام ****"},
         {R"(\\u0642\\u062d\\u0628\\u0647)", R"(\u0642\u062d\u0628\u0647)"},
         {R"(<\u0073ize=90>بزرگ)", "<=90>بزرگ"},

@@ -79,10 +79,14 @@ TEST(HubJourney, AnOpenRoomComesBackWithItsHistory)
     World world;
     Player &sara = world.addPlayer("سارا");
     HubClient ali(world.server.url(), "ali");
+    HubClient longName(world.server.url(), "sixteen letters!");
     ali.join(room);
-    for (int i = 1; i <= 70; ++i)
-        ali.send(ali.text(std::to_string(i), {{"displayName", i == 69 ? "sixteen letters!" : "ali"}}), room,
-                 true);
+    longName.join(room);
+    for (int i = 1; i <= 70; ++i) {
+        HubClient &sender = i == 69 ? longName : ali;
+        sender.send(sender.text(std::to_string(i)), room, true);
+    }
+    longName.call("LeavePublicChat", longName.name, room, "");
 
     WebSocketConnection &hub = hubOf(sara);
     QSignalSpy histories(&hub, &WebSocketConnection::historyLoaded);

@@ -31,7 +31,9 @@ const scenarios = {
     const room = 'public_room3';
     const heard = ['LoadChatHistory', 'UserJoinedPublicChat', 'UserLeftPublicChat', 'SendPublicMessage', 'ReceiveAudio'];
     const card = ({ id }, name) => JSON.stringify({ ProfileId: id, DisplayName: name });
-    const text = `{"chat": {"chat": {"profileId":${sara.id},"massage":"سلام \\"👋\\""}} , "id": "12ab-34"}`;
+    const text = `{"chat": {"chat": {"profileId":${sara.id},"displayName":"sara","massage":"سلام \\"👋\\""}} , "id": "12ab-34"}`;
+    const row = (name, id) =>
+      `{"chat": {"chat": {"profileId":${sara.id},"displayName":${JSON.stringify(name)},"massage":"x"}} , "id": "${id}"}`;
 
     await assert.rejects(connect(path, 'forged'), /401/);
     const first = await connect(path, sara.token, heard);
@@ -47,6 +49,15 @@ const scenarios = {
     await second.invoke('JoinPublicRoomNew', 'ali', room, card(ali, 'ali'));
     assert.deepEqual(await second.next('LoadChatHistory'), [[text]]);
     assert.deepEqual(await second.invoke('GetPublicOnlineCount', room), ['sara', 'ali']);
+
+    // Sara speaks only under her own name, however she writes it.
+    for (const name of ['پشتیبانی ولکورا', 'ali\u3164', '\u0430li', '']) {
+      await assert.rejects(first.invoke('SendMessage', row(name, 'x-1'), room, false), /tokennotvalid/, name);
+      await assert.rejects(first.invoke('JoinPublicRoomNew', name, room, card(sara, 'sara')), /tokennotvalid/, name);
+      await assert.rejects(first.invoke('JoinPublicRoomNew', 'sara', room, card(sara, name)), /tokennotvalid/, name);
+    }
+    await first.invoke('SendMessage', row('SARA\u3164', 'x-2'), room, false);
+    assert.deepEqual(await second.next('SendPublicMessage'), [row('SARA\u3164', 'x-2')]);
 
     const voice = new Subject();
     const streamed = first.invoke('StreamAudio', room, String(ali.id), voice);
@@ -84,20 +95,21 @@ const scenarios = {
 
   async matchmaking() {
     const heard = ['MatchFound', 'LoadPreviousMessages', 'ReceiveRoomMessage', 'PlayerJoinedRoom', 'PlayerLeftRoom'];
-    const request = ({ id }) => JSON.stringify({ ProfileID: id, GameID: 13 });
+    const request = ({ id }, name) => JSON.stringify({ ProfileID: id, ProfileName: name, GameID: 13 });
     await assert.rejects(connect(`MatchMaking/13${ali.id}`, sara.token), /403/);
     const first = await connect(`MatchMaking/13${sara.id}`, sara.token, heard);
     const second = await connect(`MatchMaking/13${ali.id}`, ali.token, heard);
 
-    await assert.rejects(first.invoke('JoinMatchmaking', request(ali)));
-    await first.invoke('JoinMatchmaking', request(sara));
-    await second.invoke('JoinMatchmaking', request(ali));
+    for (const [player, name] of [[ali, 'ali'], [sara, 'ali\u3164'], [sara, '\u0430li'], [sara, 'پشتیبانی ولکورا']])
+      await assert.rejects(first.invoke('JoinMatchmaking', request(player, name)), /tokennotvalid/, name);
+    await first.invoke('JoinMatchmaking', request(sara, 'sara'));
+    await second.invoke('JoinMatchmaking', request(ali, 'ali'));
     const [room, players] = await first.next('MatchFound');
     assert.deepEqual(await second.next('MatchFound'), [room, players]);
 
-    await first.invoke('JoinRoom', room, request(sara));
+    await first.invoke('JoinRoom', room, request(sara, 'sara'));
     await first.invoke('SendMessageToRoom', room, 'early');
-    await second.invoke('JoinRoom', room, request(ali));
+    await second.invoke('JoinRoom', room, request(ali, 'ali'));
     await first.next('PlayerJoinedRoom');
     const [earlier] = await second.next('LoadPreviousMessages');
     assert.deepEqual(JSON.parse(earlier).map(({ Text }) => Text), ['early']);

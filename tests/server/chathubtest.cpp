@@ -64,6 +64,11 @@ TEST_F(ChatHubRules, AnOrdinaryAccountCannotImpersonateKickOrClear)
              reza.text("b-2", {{"displayName", " Sara"}}),
              reza.text("b-2", {{"displayName", "sara\u200c"}}),
              reza.text("b-2", {{"displayName", "\u00a0sa\u200bRA"}}),
+             // Somebody's name and a blank filler, another script's look-alike, and a name that nobody holds.
+             reza.text("b-2", {{"displayName", "sara\u3164"}}),
+             reza.text("b-2", {{"displayName", "s\u0430ra"}}),
+             reza.text("b-2", {{"displayName", "پشتیبانی ولکورا"}}),
+             reza.text("b-2", {{"displayName", ""}}),
              reza.text("b-3", {{"admin", true}}),
              reza.text("b-4", {{"admin", "True"}}),
              reza.text("b-5", {{"massage", std::string(9000, 'x')}}),
@@ -79,6 +84,13 @@ TEST_F(ChatHubRules, AnOrdinaryAccountCannotImpersonateKickOrClear)
     EXPECT_FALSE(ali.send(ali.text("c-1"), publicRoom)) << "Ali has not joined";
     EXPECT_FALSE(
         ali.call("JoinPublicRoomNew", "ali", publicRoom, wire::dump({{"ProfileId", sara.account.id}})));
+    for (const char *other : {"پشتیبانی ولکورا", "sara\u3164"}) {
+        const Json card{{"ProfileId", ali.account.id}, {"DisplayName", "ali"}};
+        EXPECT_FALSE(ali.call("JoinPublicRoomNew", other, publicRoom, wire::dump(card))) << other;
+        EXPECT_FALSE(ali.call("JoinPublicRoomNew", "ali", publicRoom,
+                              wire::dump({{"ProfileId", ali.account.id}, {"DisplayName", other}})))
+            << other;
+    }
     EXPECT_FALSE(deletes(reza, "a-1", publicRoom));
     EXPECT_EQ(reza.call("DeleteMessage", "a-1", publicRoom, std::to_string(sara.account.id)).value, false);
     EXPECT_FALSE(reza.call("DeleteRoom", publicRoom));
@@ -91,8 +103,9 @@ TEST_F(ChatHubRules, AnOrdinaryAccountCannotImpersonateKickOrClear)
     EXPECT_TRUE(reza.send(reza.text("b-3", {{"admin", true}}), publicRoom));
     EXPECT_TRUE(deletes(reza, "a-1", publicRoom));
     EXPECT_TRUE(reza.send(R"({"chat": {"DeleteIdchat": a-1}})", publicRoom));
+    EXPECT_TRUE(reza.send(reza.text("b-7", {{"displayName", "R\u0415ZA\u3164"}}), publicRoom)) << "His own";
     EXPECT_TRUE(reza.call("DeleteRoom", publicRoom));
-    EXPECT_EQ(sara.take("SendPublicMessage").size(), 3u);
+    EXPECT_EQ(sara.take("SendPublicMessage").size(), 4u);
 }
 
 TEST_F(ChatHubRules, PrivateRoomsAreForTheFriendsAndClanRoomsAdmitVisitors)
@@ -109,6 +122,13 @@ TEST_F(ChatHubRules, PrivateRoomsAreForTheFriendsAndClanRoomsAdmitVisitors)
     EXPECT_TRUE(ali.call("DeleteRoom", privateRoom));
     EXPECT_THAT(historyOf(privateRoom, ali), IsEmpty());
     EXPECT_TRUE(sara.send(R"({"chat": {"removechat": True}})", privateRoom)) << "Those present stay";
+    // A game card shows the friend whom it drew.
+    const std::pair<const char *, bool> draws[]{
+        {"ali", true}, {"SARA", true}, {"ali\u3164", true}, {"reza", false}, {"پشتیبانی ولکورا", false}};
+    for (const auto &[drawn, relayed] : draws) {
+        const Json card{{"chat", {{"game", {{"displayName", drawn}, {"question", "?"}}}}}};
+        EXPECT_EQ(bool(sara.send(wire::dump(card), privateRoom)), relayed) << drawn;
+    }
 
     server.db().run("DELETE FROM friendships");
     EXPECT_FALSE(sara.send(sara.text("a-3"), privateRoom));
@@ -178,15 +198,19 @@ TEST(MatchmakingHub, PairsByGameAndAdmitsOnlyThePair)
     const platform::HubOptions options{.url = QUrl("MatchMaking/13")};
     HubClient sara(server.url(), "sara", options), ali(server.url(), "ali", options),
         reza(server.url(), "reza", options);
-    const auto ask = [](HubClient &client, int game) {
-        client.call("JoinMatchmaking", wire::dump({{"ProfileID", client.account.id}, {"GameID", game}}));
+    const auto ask = [](HubClient &client, int game, const std::string &name) {
+        return bool(client.call(
+            "JoinMatchmaking",
+            wire::dump({{"ProfileID", client.account.id}, {"ProfileName", name}, {"GameID", game}})));
     };
-    ask(sara, 13);
-    ask(sara, 13);
-    ask(reza, 14);
+    ask(sara, 13, "sara");
+    ask(sara, 13, "sara");
+    ask(reza, 14, "reza");
+    for (const char *other : {"ali", "ali\u3164", "پشتیبانی ولکورا", ""})
+        EXPECT_FALSE(ask(reza, 13, other)) << other;
     EXPECT_THAT(sara.take("MatchFound"), IsEmpty());
 
-    ask(ali, 13);
+    ask(ali, 13, "ali");
     const Json room = sara.take("MatchFound").at(0);
     EXPECT_FALSE(reza.call("JoinRoom", room, "{}"));
     EXPECT_FALSE(reza.call("SendMessageToRoom", room, "hello"));

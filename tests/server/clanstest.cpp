@@ -1,3 +1,4 @@
+#include "support/lookalikes.h"
 #include "support/restclient.h"
 #include "support/testserver.h"
 #include "support/waiting.h"
@@ -83,6 +84,19 @@ TEST_F(ClanRoutes, AClanIsFoundedAtTheServersCapacityAndLevelOnce)
         EXPECT_EQ(found(reza, alike), "allreadyexist") << alike;
     EXPECT_EQ(found(reza, "ج غ"), "badrequest");
     EXPECT_EQ(found(reza, "جغدهای شب کوچولوی ما"), "badrequest");
+    for (const char *blank : blankNames)
+        EXPECT_EQ(found(reza, blank), "badrequest") << blank;
+    for (int owner = 0; const LookAlikes &names : lookAlikes) {
+        RestClient holder{server.url(), "owner" + std::to_string(++owner)};
+        ASSERT_EQ(found(holder, names.held), "noerror") << names.held;
+        for (const char *alike : names.alike)
+            EXPECT_EQ(found(reza, alike), "allreadyexist") << names.held << " as " << alike;
+        for (int other = 0; const char *distinct : names.distinct) {
+            RestClient founder{server.url(),
+                               "founder" + std::to_string(owner) + "_" + std::to_string(++other)};
+            EXPECT_EQ(found(founder, distinct), "noerror") << names.held << " beside " << distinct;
+        }
+    }
 
     const Json clan = myClan(sara);
     EXPECT_EQ(clan["roomCapacity"], 8);

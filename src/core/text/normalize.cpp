@@ -1,5 +1,7 @@
 #include "core/text/normalize.h"
 
+#include "wire/persian.h"
+
 #include <QList>
 
 #include <algorithm>
@@ -17,14 +19,19 @@ qsizetype spriteTagLength(QStringView text)
     return text.startsWith(u"<sprite") ? text.indexOf(u'>') + 1 : 0;
 }
 
-QChar persianForm(QChar c)
+/// The letter as names compare it, or nothing for one that stands for no letter. Each letter that this
+/// changes is one code unit, and so is the letter it becomes.
+std::optional<QChar> persianForm(QChar c)
 {
-    return c == u'\u0643' ? QChar(u'\u06a9') : c == u'\u064a' ? QChar(u'\u06cc') : c;
+    const std::optional<char32_t> letter = wire::persianLetter(c.unicode());
+    return letter ? std::optional(QChar(char16_t(*letter))) : std::nullopt;
 }
 
-bool isHidden(QChar c)
+bool isHidden(std::optional<QChar> c)
 {
-    const QChar::Category category = c.category();
+    if (!c)
+        return true;
+    const QChar::Category category = c->category();
     return category == QChar::Mark_NonSpacing || category == QChar::Other_Control ||
            category == QChar::Other_Format;
 }
@@ -61,7 +68,8 @@ QString Normalize(const QString &text)
     QChar last;
     int run = 0;
     for (qsizetype i = 0; i < lower.size(); ++i) {
-        const QChar c = persianForm(lower[i]);
+        const std::optional<QChar> form = persianForm(lower[i]);
+        const QChar c = form.value_or(QChar());
         const QStringView rest = QStringView(lower).sliced(i);
         if (c == u'\n' || c == u'\r') {
             last = u'\n';
@@ -69,7 +77,7 @@ QString Normalize(const QString &text)
         } else if (const qsizetype length = spriteTagLength(rest)) {
             result += rest.first(length);
             i += length - 1;
-        } else if (!isHidden(c) && !separatesSingleLetters(lower, i)) {
+        } else if (!isHidden(form) && !separatesSingleLetters(lower, i)) {
             run = c == last ? run + 1 : 1;
             last = c;
             if (run <= longestNormalRun)

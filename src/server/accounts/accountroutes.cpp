@@ -33,7 +33,8 @@ std::string newInviteCode(Database &db)
 std::string freeName(const Call &call)
 {
     const std::string name(wire::trimmed(call.text("tblProfile_UserName", maxNameLength)));
-    require(!wire::nameKey(name).empty());
+    // A name held from before names were checked so is its holder's to send again, whatever it shows.
+    require(wire::holdsVisibleLetter(name) || call.accounts.holds(call.caller.id, name));
     require(!call.accounts.isOthersName(call.caller.id, name), wire::code::duplicateUserName);
     return name;
 }

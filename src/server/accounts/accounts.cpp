@@ -47,13 +47,25 @@ bool Accounts::isPlayer(int profileId) const
     return profileId != globalProfileId && m_db.exists("SELECT 1 FROM profiles WHERE id = ?", profileId);
 }
 
+bool Accounts::holds(int profileId, std::string_view name) const
+{
+    return m_db.exists("SELECT 1 FROM profiles WHERE id = ? AND name = ? COLLATE BINARY", profileId, name);
+}
+
 bool Accounts::isOthersName(int profileId, std::string_view name) const
 {
     // A name held from before names were compared so is its holder's still, whatever it looks like.
-    if (m_db.exists("SELECT 1 FROM profiles WHERE id = ? AND name = ? COLLATE BINARY", profileId, name))
+    if (holds(profileId, name))
         return false;
     return m_db.exists("SELECT 1 FROM profiles WHERE name_key = name_key(?) AND name_key <> '' AND id <> ?",
                        name, profileId);
+}
+
+bool Accounts::isOwnName(int profileId, std::string_view name) const
+{
+    return m_db.exists(
+        "SELECT 1 FROM profiles WHERE id = ?1 AND (name = ?2 COLLATE BINARY OR name_key = name_key(?2))",
+        profileId, name);
 }
 
 void Accounts::markSeen(int profileId)

@@ -33,8 +33,12 @@ public:
     std::optional<Caller> identify(const std::string &token) const;
 
     bool isPlayer(int profileId) const;
+    /// Whether the profile's name is exactly that.
+    bool holds(int profileId, std::string_view name) const;
     /// Whether the game would draw that name like another player's, which that profile may then not take.
     bool isOthersName(int profileId, std::string_view name) const;
+    /// Whether the game would draw that name like the one that the profile holds.
+    bool isOwnName(int profileId, std::string_view name) const;
     void markSeen(int profileId);
 
 private:

@@ -1,5 +1,6 @@
 #include "server/routes.h"
 #include "wire/crypto.h"
+#include "wire/namekey.h"
 
 #include <algorithm>
 #include <cctype>
@@ -76,7 +77,7 @@ Answer insert(const Call &call)
 {
     call.requireOwner(call.number("tblGameRoom_tblProfile_ID"));
     const std::string name(wire::trimmed(call.text("tblGameRoom_Name", maxNameLength)));
-    require(lettersOf(name) >= 3 && lettersOf(name) <= 15);
+    require(lettersOf(name) >= 3 && lettersOf(name) <= 15 && wire::holdsVisibleLetter(name));
     require(clanOf(call, call.caller.id).is_null(), wire::code::duplicateUserName);
     // One that only looks the same is taken too.
     require(!call.db.exists("SELECT 1 FROM clans WHERE name_key = name_key(?) AND name <> ''", name),

@@ -25,8 +25,7 @@ void Invocation::requireVoice() const
 
 void Invocation::requireOwnIdentity(int profileId, const std::string &name) const
 {
-    // The caller's own name is not demanded, since the game may not have synced a new one yet.
-    require(profileId == caller.id && !accounts.isOthersName(caller.id, wire::trimmed(name)),
+    require(profileId == caller.id && accounts.isOwnName(caller.id, wire::trimmed(name)),
             wire::code::tokenNotValid);
 }
 

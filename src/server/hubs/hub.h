@@ -26,7 +26,7 @@ struct Invocation : Context {
 
     /// Refuses a blocked or banned caller.
     void requireVoice() const;
-    /// Refuses an id that is not the caller's, and a name that is another player's.
+    /// Refuses an id that is not the caller's, and a name that the game would not draw as the caller's own.
     void requireOwnIdentity(int profileId, const std::string &name) const;
 };
 
