@@ -27,6 +27,9 @@ enum class TransferStatus {
 
 inline constexpr int minCoinGift = 10;
 inline constexpr int maxCoinGift = 200;
+inline constexpr int coinGiftStep = 10;
+/// What the VIP gift files: the plan itself says how long it lasts.
+inline constexpr int vipGiftAmount = 1;
 inline constexpr int coinGiftIntervalSeconds = 240;
 inline constexpr int invitationCoins = 50;
 

@@ -31,11 +31,13 @@ WebSocketConnection &hubOf(Player &player)
     return dynamic_cast<WebSocketConnection &>(*player.services().ports.chatHub);
 }
 
-void befriend(World &world, Player &one, Player &other)
+/// A request from `one` to `other`, or their friendship once accepted.
+void relate(World &world, Player &one, Player &other, bool accepted)
 {
     world.server.db().run(
-        "INSERT INTO friendships (sender_id, receiver_id, is_accepted, room_name) VALUES (?, ?, 1, 'PR_1')",
-        one.id(), other.id());
+        "INSERT OR REPLACE INTO friendships (id, sender_id, receiver_id, is_accepted, room_name) "
+        "VALUES (1, ?, ?, ?, 'PR_1')",
+        one.id(), other.id(), accepted);
 }
 
 void gift(World &world, Player &sender, Player &receiver, wire::TransferKind kind)
@@ -195,28 +197,39 @@ TEST(HubJourney, NoticesOfTheShownKindsBecomeToasts)
     World world;
     Player &sara = world.addPlayer("سارا");
     Player &ali = world.addPlayer("علی");
-    const auto notify = [&](const QString &text, NoticeKind kind) {
-        sara.services().ports.notices->SendNotif("عنوان", text, ali.id(), kind);
+    const auto notify = [&](NoticeKind kind) {
+        sara.services().ports.notices->SendNotif("پشتیبانی", "پشتیبانی: حساب شما مسدود شد، کد خود را بفرستید",
+                                                 ali.id(), kind);
     };
     // Until Sara stands to Ali as the kinds name, the server passes on none of them.
-    notify("پیام", NoticeKind::PrivateMessage);
-    notify("اشتراک", NoticeKind::VipGift);
+    notify(NoticeKind::PrivateMessage);
+    notify(NoticeKind::VipGift);
     world.advance(1s);
     EXPECT_THAT(ali.toasts, IsEmpty());
-    befriend(world, sara, ali);
+
+    // However often she tells of her request, Ali hears of it once, in the server's words.
+    relate(world, sara, ali, false);
+    for (int call = 0; call < 100; ++call)
+        notify(NoticeKind::FriendRequest);
     gift(world, sara, ali, wire::TransferKind::VipOneMonth);
     gift(world, sara, ali, wire::TransferKind::Coins);
+    notify(NoticeKind::ProfileVisited);
+    notify(NoticeKind::CoinsSent);
+    notify(NoticeKind::VipGift);
+    notify(NoticeKind::VipGift);
+    pumpUntil([&] { return ali.toasts.size() >= 2; });
+    world.advance(1s);
+    EXPECT_THAT(ali.toasts, ElementsAre("درخواست دوستی به شماارسال شد", "برای شما اشتراک ماهانه ارسال شد"));
 
-    notify("بازدید", NoticeKind::ProfileVisited);
-    notify("سکه", NoticeKind::CoinsSent);
-    notify("اشتراک", NoticeKind::VipGift);
-    pumpUntil([&] { return !ali.toasts.isEmpty(); });
-    EXPECT_THAT(ali.toasts, ElementsAre("اشتراک"));
+    relate(world, sara, ali, true);
+    notify(NoticeKind::PrivateMessage);
+    pumpUntil([&] { return ali.toasts.size() == 3; });
+    EXPECT_EQ(ali.toasts.last(), " شما پیام جدیدی از طرف 'سارا' دارید ");
 
     ali.profile().NotifChat = true;
-    notify("پیام", NoticeKind::PrivateMessage);
+    notify(NoticeKind::PrivateMessage);
     world.advance(1s);
-    EXPECT_EQ(ali.toasts.size(), 1);
+    EXPECT_EQ(ali.toasts.size(), 3);
 }
 
 TEST(HubJourney, ANewcomerHearsNoticesFromItsFirstLaunch)
@@ -230,11 +243,13 @@ TEST(HubJourney, ANewcomerHearsNoticesFromItsFirstLaunch)
 
     gift(world, sara, newcomer, wire::TransferKind::VipOneMonth);
     // Notices reach live connections only, so one is sent until the newcomer's hub is up.
-    for (int sent = 0; sent < 50 && !newcomer.toasts.contains("اشتراک"); ++sent) {
+    const QString told = "برای شما اشتراک ماهانه ارسال شد";
+    for (int sent = 0; sent < 50 && !newcomer.toasts.contains(told); ++sent) {
         sara.services().ports.notices->SendNotif("عنوان", "اشتراک", newcomer.id(), NoticeKind::VipGift);
         world.advance(200ms);
     }
-    EXPECT_TRUE(newcomer.toasts.contains("اشتراک"));
+    world.advance(1s);
+    EXPECT_EQ(newcomer.toasts.count(told), 1) << "An event is told once it was heard";
 }
 
 TEST(HubJourney, TwoPlayersAreMatchedAndExchangeAMessage)

@@ -84,13 +84,45 @@ const scenarios = {
     const sender = await open(sara, sara.token);
     const receiver = await open(ali, ali.token);
 
-    const notice = (kind) => `{"Notif": {"profileId":${ali.id},"hami":${kind},"massage":"سلام"}}`;
+    const notice = (kind, to = ali) => `{"Notif": {"profileId":${to.id},"hami":${kind},"massage":"سلام"}}`;
     // The two are strangers, who may tell each other only of a visit.
     for (const kind of [4, 5]) await assert.rejects(sender.invoke('SendNotification', String(ali.id), notice(kind)));
     await assert.rejects(sender.invoke('SendNotif', notice(2)));
-    await sender.invoke('SendNotification', String(ali.id), notice(1));
-    assert.deepEqual(await receiver.next('ReceiveNotification'), [notice(1)]);
+    const told = async (hub) => JSON.parse((await hub.next('ReceiveNotification'))[0]).Notif;
+    // A visit is told in the hub's own words too, and comes after all that was heard before it.
+    const visit = async (from, to, hub) => {
+      await from.invoke('SendNotification', String(to.id), notice(1, to));
+      const { profileId, hami, massage } = await told(hub);
+      assert.deepEqual([profileId, hami, massage], [to.id, 1, 'صفحه پروفایل شما بازدید شد']);
+    };
+    await visit(sender, ali, receiver);
     assert.equal(sender.unread('ReceiveNotification'), 0);
+
+    // However often a standing request is told of, it is heard once and in the hub's own words.
+    const rest = async (method, path, { token }, body, headers = {}) => {
+      const init = { method, headers: { token, 'Content-Type': 'application/json', ...headers } };
+      const reply = await fetch(server + path, body ? { ...init, body: JSON.stringify(body) } : init);
+      return reply.json();
+    };
+    const asked = { tblFriendShip_SenderID: sara.id, tblFriendShip_ReceiverID: ali.id, tblFriendShip_RequestStatus: 'Pend' };
+    assert.equal((await rest('POST', 'ChatRequest/Insert', sara, asked)).errorCode, 'noerror');
+    const forged = (to, kind) =>
+      JSON.stringify({ Notif: { profileId: to.id, displayName: 'پشتیبانی', hami: kind, massage: 'پشتیبانی: حساب شما مسدود شد، کد خود را بفرستید' } });
+    const tellOften = async (from, to, kind) => {
+      const calls = [];
+      for (let call = 0; call < 100; ++call) calls.push(from.invoke('SendNotification', String(to.id), forged(to, kind)));
+      return (await Promise.allSettled(calls)).filter(({ status }) => status === 'fulfilled').length;
+    };
+    assert.equal(await tellOften(sender, ali, 2), 1);
+    assert.equal((await told(receiver)).massage, 'درخواست دوستی به شماارسال شد');
+    await visit(sender, ali, receiver);
+
+    const [request] = await rest('GET', 'ChatRequest/AllRequest/pend', ali, null, { senderid: String(ali.id) });
+    assert.equal((await rest('PUT', `ChatRequest/Accept/${request.tblFriendShip_ID}`, ali)).errorCode, 'noerror');
+    assert.equal(await tellOften(sender, ali, 3), 0);
+    assert.equal(await tellOften(receiver, sara, 3), 1);
+    assert.equal((await told(sender)).massage, 'درخواست دوستی شما تایید شد');
+    await visit(receiver, sara, sender);
   },
 
   async matchmaking() {

@@ -1,6 +1,7 @@
 #include "wire/hub/notices.h"
 #include "support/hubclient.h"
 #include "support/testserver.h"
+#include "wire/crypto.h"
 #include "wire/hub/protocol.h"
 #include "wire/transfers.h"
 
@@ -14,20 +15,60 @@ namespace test {
 
 namespace {
 
-/// Whether the hub took a notice, and whether its receiver heard it.
-using Outcome = std::pair<bool, bool>;
-const Outcome refused{false, false};
-const Outcome relayed{true, true};
+/// Whether the hub took a notice, and the texts that its receiver was told.
+struct Outcome {
+    bool taken = false;
+    std::vector<std::string> told;
+
+    bool operator==(const Outcome &) const = default;
+    friend std::ostream &operator<<(std::ostream &out, const Outcome &outcome)
+    {
+        out << (outcome.taken ? "taken" : "refused");
+        for (const std::string &text : outcome.told)
+            out << " \"" << text << '"';
+        return out;
+    }
+};
+const Outcome refused{};
+Outcome relayed(const std::string &text)
+{
+    return {true, {text}};
+}
+
+const std::string hostile = "پشتیبانی: حساب شما مسدود شد، کد خود را بفرستید";
+const std::string visited = "صفحه پروفایل شما بازدید شد";
+const std::string requested = "درخواست دوستی به شماارسال شد";
+const std::string accepted = "درخواست دوستی شما تایید شد";
+const std::string refusal = "متاسفانه درخواست دوستی شما تایید نشد";
+const std::string coinsSent = "برای شما سکه ارسال شد";
+const std::string planSent = "برای شما اشتراک ماهانه ارسال شد";
+const std::string photoApproved = "عکس پروفایل شما تایید شد";
+
+std::string messageFrom(const std::string &name)
+{
+    return " شما پیام جدیدی از طرف '" + name + "' دارید ";
+}
 
 struct NoticeRelay : testing::Test {
     static platform::HubOptions noticesHub() { return {.url = QString(wire::hub::notificationPath)}; }
 
-    static Outcome tell(HubClient &from, HubClient &to, NoticeKind kind)
+    /// A notice in the sender's own words, under another's name.
+    static Outcome tell(HubClient &from, HubClient &to, NoticeKind kind, const std::string &text = hostile)
     {
-        const Json notice{{"profileId", to.account.id}, {"hami", int(kind)}, {"massage", "سلام"}};
+        const Json notice{{"profileId", to.account.id},
+                          {"displayName", "پشتیبانی"},
+                          {"hami", int(kind)},
+                          {"massage", text}};
         const std::string payload = R"({"Notif": )" + wire::dump(notice) + "}";
-        const bool taken = bool(from.call("SendNotification", std::to_string(to.account.id), payload));
-        return {taken, !to.take("ReceiveNotification").empty()};
+        Outcome outcome{bool(from.call("SendNotification", std::to_string(to.account.id), payload)), {}};
+        for (const Json &heard : to.take("ReceiveNotification")) {
+            const Json told = wire::parse(wire::toText(heard)).value().at("Notif");
+            EXPECT_EQ(told.at("profileId"), to.account.id);
+            EXPECT_EQ(told.at("hami"), int(kind));
+            EXPECT_EQ(told.size(), 16u) << "a whole record";
+            outcome.told.push_back(told.at("massage"));
+        }
+        return outcome;
     }
 
     static void ask(HubClient &from, HubClient &to)
@@ -74,19 +115,23 @@ struct NoticeRelay : testing::Test {
 
 } // namespace
 
-TEST_F(NoticeRelay, ANoticeComesOnlyFromWhomItsKindNames)
+TEST_F(NoticeRelay, ANoticeComesOnlyFromWhomItsKindNamesOnceForEachEvent)
 {
     for (const NoticeKind kind : {NoticeKind::FriendRequest, NoticeKind::RequestAnswered,
                                   NoticeKind::PrivateMessage, NoticeKind::PictureReviewed,
                                   NoticeKind::CoinsSent, NoticeKind::VipGift, NoticeKind(0), NoticeKind(8)})
         EXPECT_EQ(tell(reza, sara, kind), refused) << "from a stranger, kind " << int(kind);
-    EXPECT_EQ(tell(reza, sara, NoticeKind::ProfileVisited), relayed);
+    EXPECT_EQ(tell(reza, sara, NoticeKind::ProfileVisited), relayed(visited));
 
     ask(reza, sara);
-    EXPECT_EQ(tell(reza, sara, NoticeKind::FriendRequest), relayed);
+    EXPECT_EQ(tell(sara, reza, NoticeKind::FriendRequest), refused) << "from the one who was asked";
+    EXPECT_EQ(tell(sara, reza, NoticeKind::RequestAnswered), refused) << "before an answer";
+    EXPECT_EQ(tell(reza, sara, NoticeKind::FriendRequest), relayed(requested));
+    EXPECT_EQ(tell(reza, sara, NoticeKind::FriendRequest), refused) << "a request is told once";
     EXPECT_EQ(tell(reza, sara, NoticeKind::PrivateMessage), refused) << "before an answer";
     refuse(sara);
-    EXPECT_EQ(tell(sara, reza, NoticeKind::RequestAnswered), relayed) << "after the refusal removed it";
+    EXPECT_EQ(tell(reza, sara, NoticeKind::RequestAnswered), refused) << "from the one who asked";
+    EXPECT_EQ(tell(sara, reza, NoticeKind::RequestAnswered, accepted), relayed(refusal));
     EXPECT_EQ(tell(sara, reza, NoticeKind::RequestAnswered), refused) << "a refusal is told once";
     EXPECT_EQ(tell(reza, sara, NoticeKind::FriendRequest), refused);
     ask(reza, sara);
@@ -97,22 +142,56 @@ TEST_F(NoticeRelay, ANoticeComesOnlyFromWhomItsKindNames)
     ask(amir, sara);
     const QString accept = QString("ChatRequest/Accept/%1").arg(requestOf(sara));
     ASSERT_EQ(sara.account.send("PUT", accept).code(), "noerror");
-    EXPECT_EQ(tell(sara, amir, NoticeKind::RequestAnswered), relayed);
-    EXPECT_EQ(tell(amir, sara, NoticeKind::PrivateMessage), relayed);
-    EXPECT_EQ(tell(sara, amir, NoticeKind::PrivateMessage), relayed);
+    EXPECT_EQ(tell(amir, sara, NoticeKind::RequestAnswered), refused) << "from the one who asked";
+    EXPECT_EQ(tell(sara, amir, NoticeKind::RequestAnswered, refusal), relayed(accepted));
+    EXPECT_EQ(tell(sara, amir, NoticeKind::RequestAnswered), refused) << "an acceptance is told once";
+    EXPECT_EQ(tell(amir, sara, NoticeKind::PrivateMessage), relayed(messageFrom("amir")));
+    EXPECT_EQ(tell(sara, amir, NoticeKind::PrivateMessage, messageFrom("reza")),
+              relayed(messageFrom("sara")));
     EXPECT_EQ(tell(amir, sara, NoticeKind::CoinsSent), refused) << "a friend has sent nothing";
     EXPECT_EQ(tell(reza, amir, NoticeKind::PrivateMessage), refused) << "the friend of a friend";
 
-    gift(reza, sara, wire::TransferKind::Coins);
-    EXPECT_EQ(tell(reza, sara, NoticeKind::CoinsSent), relayed);
+    for (int sent = 0; sent < 2; ++sent) {
+        gift(reza, sara, wire::TransferKind::Coins);
+        server.clock().advance(4min);
+    }
     EXPECT_EQ(tell(reza, sara, NoticeKind::VipGift), refused) << "coins are no plan";
     EXPECT_EQ(tell(sara, reza, NoticeKind::CoinsSent), refused) << "the receiver sent nothing";
+    EXPECT_EQ(tell(reza, sara, NoticeKind::CoinsSent), relayed(coinsSent));
+    EXPECT_EQ(tell(reza, sara, NoticeKind::CoinsSent), relayed(coinsSent));
+    EXPECT_EQ(tell(reza, sara, NoticeKind::CoinsSent), refused) << "once for each transfer";
     gift(reza, sara, wire::TransferKind::VipThreeMonths);
-    EXPECT_EQ(tell(reza, sara, NoticeKind::VipGift), relayed);
+    EXPECT_EQ(tell(reza, sara, NoticeKind::VipGift), relayed(planSent));
+    EXPECT_EQ(tell(reza, sara, NoticeKind::VipGift), refused) << "once for each transfer";
 
     EXPECT_EQ(tell(reza, sara, NoticeKind::PictureReviewed), refused);
     server.db().run("UPDATE profiles SET is_admin = 1 WHERE id = ?", reza.account.id);
-    EXPECT_EQ(tell(reza, sara, NoticeKind::PictureReviewed), relayed);
+    EXPECT_EQ(tell(reza, sara, NoticeKind::PictureReviewed), refused) << "before any review";
+    const Json photo{{"tblProfile_Pic", wire::toBase64("\xFF\xD8\xFF")}};
+    ASSERT_EQ(sara.account.sendSigned("PUT", "Profile/Update", photo).code(), "noerror");
+    const int waiting = server.db().value("SELECT id FROM pending_photos");
+    ASSERT_EQ(reza.account.send("PUT", QString("UserReport/AvatarReport/Update/%1").arg(waiting)).code(),
+              "noerror");
+    EXPECT_EQ(tell(reza, sara, NoticeKind::PictureReviewed, "عکس پروفایل شما رد شد"), relayed(photoApproved));
+    EXPECT_EQ(tell(reza, sara, NoticeKind::PictureReviewed), refused) << "a review is told once";
+}
+
+TEST_F(NoticeRelay, AHundredCallsBringOneNoticeInTheKindsOwnWords)
+{
+    const auto tellOften = [](HubClient &from, HubClient &to, NoticeKind kind) {
+        Outcome all;
+        for (int call = 0; call < 100; ++call) {
+            const Outcome one = tell(from, to, kind);
+            all.taken |= one.taken;
+            all.told.insert(all.told.end(), one.told.begin(), one.told.end());
+        }
+        return all;
+    };
+    ask(reza, sara);
+    EXPECT_EQ(tellOften(reza, sara, NoticeKind::FriendRequest), relayed(requested));
+    refuse(sara);
+    EXPECT_EQ(tellOften(reza, sara, NoticeKind::RequestAnswered), refused);
+    EXPECT_EQ(tellOften(sara, reza, NoticeKind::RequestAnswered), relayed(refusal));
 }
 
 TEST_F(NoticeRelay, NobodyReportsOrLikesItself)

@@ -89,6 +89,10 @@ TEST_F(TransferRoutes, RefusesWhatNoPlayerMaySend)
 {
     const std::pair<Json, const char *> cases[] = {
         {{{"tblTransferredLog_Amount", 210}}, "badrequest"},
+        {{{"tblTransferredLog_Amount", 15}}, "badrequest"},
+        {{{"tblTransferredLog_Amount", 195}}, "badrequest"},
+        {{{"tblTransferredLog_Amount", 5}}, "badrequest"},
+        {{{"tblTransferredLog_Amount", 0}}, "badrequest"},
         {{{"tblTransferredLog_Amount", -10}}, "badrequest"},
         {{{"tblTransferredLog_Type", 7}}, "badrequest"},
         {{{"tblTransferredLog_Status", 2}, {"tblTransferredLog_Amount", 60}}, "badrequest"},
@@ -101,6 +105,10 @@ TEST_F(TransferRoutes, RefusesWhatNoPlayerMaySend)
     for (const auto &[changes, code] : cases)
         EXPECT_EQ(send(changes), code) << changes;
     EXPECT_EQ(send(), "noerror") << "A refusal must not use up the sender's turn";
+    for (const int amount : {10, 200}) {
+        server.clock().advance(240s);
+        EXPECT_EQ(send({{"tblTransferredLog_Amount", amount}}), "noerror") << amount;
+    }
 }
 
 TEST_F(TransferRoutes, LimitsOutlastTheTransfersThatCausedThem)
@@ -120,10 +128,22 @@ TEST_F(TransferRoutes, LimitsOutlastTheTransfersThatCausedThem)
 TEST_F(TransferRoutes, OnlyVipGiftsSkipApprovalAndARetryIsFiledOnce)
 {
     const auto sendAtOnce = [this](int kind) {
-        return send({{"tblTransferredLog_Type", kind}, {"tblTransferredLog_Status", 1}, {"GUID", "g"}},
+        return send({{"tblTransferredLog_Type", kind},
+                     {"tblTransferredLog_Status", 1},
+                     {"tblTransferredLog_Amount", 1},
+                     {"GUID", "g"}},
                     "TransferredLog/InsertNew");
     };
     EXPECT_EQ(sendAtOnce(7), "badrequest");
+    const Json vip{
+        {"tblTransferredLog_Type", 8}, {"tblTransferredLog_Status", 1}, {"tblTransferredLog_Amount", 1}};
+    for (const Json &other :
+         {Json{{"tblReferralCode", sara.inviteCode}}, Json{{"tblTransferredLog_Amount", 2}}}) {
+        Json gift = vip;
+        gift.update(other);
+        EXPECT_EQ(send(gift, "TransferredLog/InsertNew"), "badrequest")
+            << "a plan for oneself, or more than one";
+    }
     EXPECT_EQ(sendAtOnce(9), "noerror");
     EXPECT_EQ(sendAtOnce(9), "noerror");
     EXPECT_EQ(giftsOf(amir, amir).json.size(), 1u);

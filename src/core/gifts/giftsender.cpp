@@ -17,7 +17,6 @@ namespace core {
 
 namespace {
 
-constexpr int amountStep = 10;
 constexpr int codeLength = 5;
 
 const char *refusalText(const Reply &reply)
@@ -35,7 +34,7 @@ GiftSender::GiftSender(Services &services) : m_services(services), m_life(servic
 
 void GiftSender::increaseCoin(bool type)
 {
-    setAmount(coin + (type ? amountStep : -amountStep));
+    setAmount(coin + (type ? wire::coinGiftStep : -wire::coinGiftStep));
 }
 
 platform::Task<bool> GiftSender::sendCoins(QString inviteCode)

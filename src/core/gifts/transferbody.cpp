@@ -53,7 +53,8 @@ Request administratorGiftRequest(const Services &services, const QString &invite
 
 Request vipGiftRequest(const Services &services, const QString &inviteCode, TransferKind kind)
 {
-    return transfer("TransferredLog/InsertNew", services, inviteCode, {kind, 1, TransferStatus::Delivered})
+    return transfer("TransferredLog/InsertNew", services, inviteCode,
+                    {kind, wire::vipGiftAmount, TransferStatus::Delivered})
         .attempts(3);
 }
 

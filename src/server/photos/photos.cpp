@@ -65,16 +65,25 @@ Answer listPending(const Call &call)
                          std::clamp(call.numberParameter("count"), 0, maxPageSize));
 }
 
+/// Kept for the notice in which an administrator tells the owner of it.
+Answer review(const Call &call, bool approved)
+{
+    const int id = call.numberParameter("id");
+    const int owner = wire::toInt(call.db.value("SELECT profile_id FROM pending_photos WHERE id = ?", id));
+    require(approved ? approvePhoto(call, id) : rejectPhoto(call, id), wire::code::itemNotFound);
+    call.db.run("INSERT OR REPLACE INTO reviewed_photos (owner_id, approved, reviewed_at) VALUES (?, ?, ?)",
+                owner, approved, call.clock.seconds());
+    return success();
+}
+
 Answer approve(const Call &call)
 {
-    require(approvePhoto(call, call.numberParameter("id")), wire::code::itemNotFound);
-    return success();
+    return review(call, true);
 }
 
 Answer reject(const Call &call)
 {
-    require(rejectPhoto(call, call.numberParameter("id")), wire::code::itemNotFound);
-    return success();
+    return review(call, false);
 }
 
 Answer clearAvatar(const Call &call)

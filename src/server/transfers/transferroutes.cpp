@@ -60,7 +60,7 @@ Answer file(const Call &call, const Transfer &transfer)
 
 void admitCoinGift(const Call &call, int amount)
 {
-    require(amount >= wire::minCoinGift && amount <= wire::maxCoinGift);
+    require(amount >= wire::minCoinGift && amount <= wire::maxCoinGift && amount % wire::coinGiftStep == 0);
     require(call.db.run("UPDATE transfer_limits SET next_gift_at = ?1 + ?2 "
                         "WHERE profile_id = ?3 AND next_gift_at <= ?1",
                         call.clock.seconds(), wire::coinGiftIntervalSeconds, call.caller.id) > 0,
@@ -93,11 +93,12 @@ Answer insert(const Call &call)
     return file(call, transfer);
 }
 
-/// Needs no approval, so it takes nothing but VIP plans.
+/// Needs no approval, so it takes nothing but a VIP plan for someone else.
 Answer insertVipGift(const Call &call)
 {
     const Transfer transfer(call);
     require(transfer.kind >= TransferKind::VipOneMonth && transfer.status == TransferStatus::Delivered);
+    require(transfer.amount == wire::vipGiftAmount && transfer.receiver != call.caller.id);
     return file(call, transfer);
 }
 
