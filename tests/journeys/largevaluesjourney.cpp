@@ -347,8 +347,8 @@ TEST_F(LargeValuesJourney, EveryScreenWithABalanceOrAScoreShowsTheLargest)
     world.waitFor([&] { return sara.text("onlineCounterText") == "1"; }, "her own presence");
     controllerOf<QObject>(sara, screens::chatRoom).setProperty("onlineCount", most);
     EXPECT_EQ(sara.text("onlineCounterText"), "2,147,483,647");
-    EXPECT_FALSE(sara.waitFor("pageTitle").property("truncated").toBool());
     sara.shot("large-room");
+    EXPECT_FALSE(sara.waitFor("pageTitle").property("truncated").toBool());
     goHome(sara, screens::chatRoom);
 
     sara.tap("friendsTab");
