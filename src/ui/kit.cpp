@@ -90,7 +90,7 @@ bool Kit::cutsNumber(const QString &shown, const QFont &font, double width, bool
     return false;
 }
 
-QString Kit::grouped(int number) const
+QString Kit::grouped(qint64 number) const
 {
     return ui::grouped(number);
 }

@@ -48,7 +48,7 @@ public:
     Q_INVOKABLE bool cutsNumber(const QString &shown, const QFont &font, double width, bool elided) const;
 
     /// With thousands separated by commas.
-    Q_INVOKABLE QString grouped(int number) const;
+    Q_INVOKABLE QString grouped(qint64 number) const;
 
     Q_INVOKABLE int avatarCount() const;
     Q_INVOKABLE QString avatar(int index) const;

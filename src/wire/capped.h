@@ -17,4 +17,16 @@ constexpr int cappedSum(int total, long long amount)
     return capped(total + amount);
 }
 
+/// What `total` can still take before it passes the largest int.
+constexpr int roomIn(int total)
+{
+    return int(INT_MAX - std::max(0LL, (long long)total));
+}
+
+/// Whether `amount` more fits in `total`. What would not fit is refused whole, and costs nothing.
+constexpr bool fits(int total, long long amount)
+{
+    return amount <= 0 || total + amount <= INT_MAX;
+}
+
 } // namespace wire

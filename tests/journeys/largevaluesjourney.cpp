@@ -1,8 +1,10 @@
 #include "core/clock/serverclock.h"
+#include "core/notices/messages.h"
 #include "menu/screenids.h"
 #include "minigames/screenids.h"
 #include "minigames/shooter/progress.h"
 #include "minigames/shooter/uimanager.h"
+#include "partygame/screenids.h"
 #include "platform/device/preferences.h"
 #include "platform/stage/stage.h"
 #include "server/extrainfo/extrainfo.h"
@@ -27,14 +29,19 @@ constexpr int most = std::numeric_limits<int>::max();
 class LargeValuesJourney : public testing::Test
 {
 protected:
-    Player &addRichPlayer()
+    /// At the top level, unless the walk needs one to gain.
+    Player &addRichPlayer(bool atTopLevel = true)
     {
-        Player &player = world.addPlayer("محمدامین‌رضایی۱", [](core::DataKeeper &state) {
-            state.Profile.coin = most;
-            state.Profile.CountMassage = most;
-            state.Profile.bestScoreAxeGame = most;
-        });
-        world.server.db().run("UPDATE profiles SET plus = ? WHERE id = ?", most, player.id());
+        Player &player =
+            world.addPlayer("محمدامین‌رضایی۱", [atTopLevel](core::DataKeeper &state) {
+                state.Profile.coin = most;
+                state.Profile.CountMassage = most;
+                state.Profile.bestScoreAxeGame = most;
+                if (atTopLevel)
+                    state.Profile.Level = most;
+            });
+        world.server.db().run("UPDATE profiles SET plus = ?1, level = ?2 WHERE id = ?3", most,
+                              player.profile().Level, player.id());
         player.restart();
         return player;
     }
@@ -53,6 +60,13 @@ protected:
         return *qobject_cast<Controller *>(player.waitFor(screen).property("controller").value<QObject *>());
     }
 
+    /// Where the player sees it.
+    static QRectF onScreen(Player &player, const QString &name)
+    {
+        QQuickItem &item = player.waitFor(name);
+        return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+    }
+
     World world;
 };
 
@@ -60,11 +74,21 @@ TEST_F(LargeValuesJourney, HomeStoreAndConverterShowTheLargestBalances)
 {
     Player &sara = addRichPlayer();
     EXPECT_EQ(sara.text("coinsPill"), "سکه");
+    EXPECT_EQ(sara.text("profileButton/levelBadge"), "2,147,483,647");
     sara.shot("large-home");
 
     sara.tap("coinsPill");
     sara.waitFor("storeTab0");
     sara.shot("large-store");
+    // Full balances buy no pack of chats nor a product of coins, and pay nothing for them.
+    sara.tap("storeTab1");
+    sara.tap("messagePack1/buyButton");
+    sara.waitForToast(core::messages::noRoom);
+    sara.tap("storeTab0");
+    sara.tap("product0/buyButton");
+    sara.waitForToast(core::messages::noRoom);
+    EXPECT_EQ(sara.profile().coin, most);
+    EXPECT_EQ(sara.profile().CountMassage, most);
     sara.tap("backButton");
     sara.waitForHome();
 
@@ -110,6 +134,14 @@ TEST_F(LargeValuesJourney, TheShooterShowsPricesPastThirtyTwoBits)
     EXPECT_EQ(sara.text("shootingSpeed/buyButton"), "1,342,177,280");
     EXPECT_EQ(sara.text("bulletPower/buyButton"), "2,684,354,560");
     sara.shot("large-shooter-upgrade");
+    // A full stock takes no more weapons, and no coin for them.
+    for (const char *card : {"missileCard", "bombCard", "laserCard"}) {
+        sara.tap(QString(card) + "/buyButton");
+        sara.waitForToast(core::messages::noRoom);
+        EXPECT_EQ(sara.text(QString(card) + "/countText"), "داری: 2,147,483,647") << card;
+    }
+    for (const char *weapon : {"MISSILE", "BOMB", "LASER", "QUENLOFT_COINS"})
+        EXPECT_EQ(preferences.number(weapon), most) << weapon;
     sara.tap("backButton");
 
     auto &shooter = controllerOf<minigames::UIManagerDrenvo>(sara, "ballShooter");
@@ -126,7 +158,7 @@ TEST_F(LargeValuesJourney, TheShooterShowsPricesPastThirtyTwoBits)
 
 TEST_F(LargeValuesJourney, TheGamesShowTheLargestScoresInPlayAndAtTheEnd)
 {
-    Player &sara = addRichPlayer();
+    Player &sara = addRichPlayer(false);
     sara.tap("axeButton");
     sara.tap("axeStartButton");
     auto &axe = controllerOf<tournaments::axe::EndlessController>(sara, menu::screens::axeGame);
@@ -201,7 +233,7 @@ TEST_F(LargeValuesJourney, ClansTheContestAndTheBoardsShowTheLargestScores)
             db.run("INSERT INTO scores VALUES (?1, ?2, ?3, ?4), (?1, ?5, ?3, ?4)", game, today, player, most,
                    wire::allTimeDate);
         db.run("INSERT INTO scores VALUES (5, ?, ?, ?)", today, clan, most);
-        db.run("UPDATE profiles SET like_count = ? WHERE id = ?", most, player);
+        db.run("UPDATE profiles SET like_count = ?1, level = ?1 WHERE id = ?2", most, player);
         server::writeExtraInfo(db, player, "inventory", wire::dump({{"bo8", most}}));
     }
     // The steps keep their usual proportions, 100, 300 and 600, at the largest score.
@@ -224,6 +256,9 @@ TEST_F(LargeValuesJourney, ClansTheContestAndTheBoardsShowTheLargestScores)
     sara.shot("large-clans");
     sara.tap("clan0/membersButton");
     EXPECT_EQ(sara.text("member0/score"), "⭐ 2,147,483,647");
+    EXPECT_EQ(sara.text("member0/levelChip"), "سطح 2,147,483,647");
+    // The owner's crown stays in its row beside a ten-digit level and score.
+    EXPECT_TRUE(onScreen(sara, "member0").contains(onScreen(sara, "member0/ownerBadge")));
     sara.shot("large-clan-members");
     goHome(sara, menu::screens::clans);
 
@@ -256,6 +291,7 @@ TEST_F(LargeValuesJourney, ClansTheContestAndTheBoardsShowTheLargestScores)
     sara.tap("clan0");
     sara.waitFor("Btn_startGame");
     EXPECT_EQ(sara.text("txt_level_clan"), "سطح 2,147,483,647");
+    EXPECT_FALSE(onScreen(sara, "txt_level_clan").intersects(onScreen(sara, "Btn_panelbottle")));
     sara.shot("large-clan-room");
     sara.tap("Btn_startGame");
     world.waitFor([&] { return sara.text("bottle8/txt_bot") == "2,147,483,647"; }, "the bottles");
@@ -303,17 +339,66 @@ TEST_F(LargeValuesJourney, EveryScreenWithABalanceOrAScoreShowsTheLargest)
         sara.waitForHome();
     }
 
+    // A room's title stays whole beside ten digits of players online, and the friends and party scores reach
+    // ten digits too.
+    sara.tap("chatButton");
+    sara.tap("publicRoomsButton");
+    sara.tap("publicRoom1");
+    world.waitFor([&] { return sara.text("onlineCounterText") == "1"; }, "her own presence");
+    controllerOf<QObject>(sara, screens::chatRoom).setProperty("onlineCount", most);
+    EXPECT_EQ(sara.text("onlineCounterText"), "2,147,483,647");
+    sara.shot("large-room");
+    EXPECT_FALSE(sara.waitFor("pageTitle").property("truncated").toBool());
+    goHome(sara, screens::chatRoom);
+
+    sara.tap("friendsTab");
+    sara.waitForText("هنوز دوستی نداری. از بخش جستجو یه رفیق پایه پیدا کن!");
+    controllerOf<QObject>(sara, screens::friends)
+        .property("friends")
+        .value<QObject *>()
+        ->setProperty("loadedCount", most);
+    EXPECT_EQ(sara.text("Countfreinds"), "2,147,483,647");
+    sara.shot("large-friends-count");
+    goHome(sara, screens::friends);
+
+    sara.state().CustomPlayers = {{"سارا", 0, most}, {"محمدامین‌رضایی‌", 1, most}};
+    stage.show(partygame::screens::scores);
+    EXPECT_EQ(sara.text("rank1/playerScore"), "2,147,483,647");
+    EXPECT_EQ(sara.text("rank2/playerScore"), "2,147,483,647");
+    world.advance(3s);
+    sara.shot("large-party-scores");
+    goHome(sara, partygame::screens::scores);
+
     // A VIP sells the whole stock of a bottle at once.
     sara.services().clock.setDaysLeftVip(30);
     sara.tap("tournamentButton");
     sara.tap("inventoryButton");
-    sara.tap("bottle8/sellButton");
-    EXPECT_EQ(sara.text("txt_count_bot/value"), "2,147,483,647");
-    sara.shot("large-sale");
-    const QPoint slider = sara.reach("slider");
-    sara.drag(slider, {0, slider.y()});
-    EXPECT_EQ(sara.text("txt_count_coin/value"), "214,748,364");
-    sara.shot("large-sale-all");
+    // Coins stop at the largest int, so the sale offers only the coins that still fit, and takes no bottle
+    // for more; with no room at all it sells none.
+    for (const int coins : {0, most - 5, most}) {
+        sara.profile().coin = coins;
+        sara.tap("bottle8/sellButton");
+        EXPECT_EQ(sara.text("txt_count_bot/value"), coins == most ? "2,147,483,597" : "2,147,483,647");
+        if (coins == 0)
+            sara.shot("large-sale");
+        const QPoint slider = sara.reach("slider");
+        sara.drag(slider, {0, slider.y()});
+        EXPECT_EQ(sara.text("txt_count_coin/value"), coins == 0 ? "214,748,364" : coins == most ? "0" : "5");
+        if (coins == 0) {
+            sara.shot("large-sale-all");
+            sara.tap("closeButton");
+            continue;
+        }
+        sara.tap("receiveButton");
+        if (coins == most) {
+            sara.waitForToast(core::messages::noRoom);
+            sara.tap("closeButton");
+        } else {
+            sara.collectReward();
+        }
+        EXPECT_EQ(sara.profile().coin, most);
+        EXPECT_EQ(sara.text("bottle8/count"), "2,147,483,597");
+    }
 }
 
 } // namespace

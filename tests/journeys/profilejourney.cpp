@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QQuickItem>
 
+#include <climits>
+
 namespace test {
 
 namespace {
@@ -349,6 +351,13 @@ TEST_F(ProfileJourney, AnAdministratorSendsEveryKindAndEachIsClaimed)
         sara.tap("gift0/claimButton");
         sara.waitForToast(toast);
     };
+    // A gift that would pass the largest count stays with the server until it fits.
+    const int coins = sara.profile().coin;
+    sara.profile().coin = INT_MAX - 50;
+    claimFirst(core::messages::noRoom);
+    EXPECT_EQ(sara.profile().coin, INT_MAX - 50);
+    EXPECT_EQ(sara.text("gift0/giftText"), "100 سکه دریافتی");
+    sara.profile().coin = coins;
     for (const int tier : {0, 0, 0, 0, 3, 2, 1}) {
         claimFirst("دریافتی انجام شد");
         EXPECT_EQ(sara.profile().Donate, tier);

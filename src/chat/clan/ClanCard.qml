@@ -19,20 +19,25 @@ Card {
         anchors.margins: 8
         spacing: 8
 
-        Picture {
-            name: Kit.pet(root.clan.pet, !root.waiting)
-            size: 60
-            // Its level may reach under the button beside it.
-            z: 1
+        // The pet, with its level below it; a long level widens this column rather than reach under the buttons.
+        Item {
+            Layout.fillHeight: true
+            Layout.preferredWidth: Math.max(pet.width, level.implicitWidth)
+
+            Picture {
+                id: pet
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                name: Kit.pet(root.clan.pet, !root.waiting)
+                size: 60
+            }
 
             Chip {
-                readonly property bool fits: implicitWidth <= parent.width
+                id: level
 
                 objectName: "txt_level_clan"
-                // Centred while it fits, else from the card's side, so that a long level stays on the screen.
-                anchors.horizontalCenter: fits ? parent.horizontalCenter : undefined
-                anchors.left: fits ? undefined : parent.left
-                y: parent.height - 16
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: pet.height - 16
                 value: "سطح " + Kit.grouped(root.clan.level)
             }
         }

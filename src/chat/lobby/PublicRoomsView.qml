@@ -84,7 +84,7 @@ Page {
                         Chip {
                             objectName: "listOnline" + (tile.index + 1)
                             anchors.horizontalCenter: parent.horizontalCenter
-                            value: "افراد آنلاین: " + root.controller.counts.listOnline[tile.index]
+                            value: "افراد آنلاین: " + Kit.grouped(root.controller.counts.listOnline[tile.index])
                             color: Theme.well
                         }
                     }

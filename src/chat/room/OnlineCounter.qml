@@ -32,7 +32,7 @@ Rectangle {
 
         Label {
             objectName: "onlineCounterText"
-            value: !root.ofPartner ? root.count : root.count < 2 ? "آفلاین" : "آنلاین"
+            value: !root.ofPartner ? Kit.grouped(root.count) : root.count < 2 ? "آفلاین" : "آنلاین"
             color: root.ofPartner ? root.light : Theme.text
             size: root.ofPartner ? 12 : 14
             bold: true

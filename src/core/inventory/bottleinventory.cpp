@@ -5,6 +5,7 @@
 #include "core/rest/extrainfo.h"
 #include "core/services.h"
 #include "core/state/savesystem.h"
+#include "wire/capped.h"
 #include "wire/errorcodes.h"
 
 using platform::Task;
@@ -72,7 +73,7 @@ Task<bool> BottleInventory::apply(BottleCounts difference)
 
     BottleCounts counts = count_bottles;
     for (int id = BottleCounts::firstId; id <= BottleCounts::lastId; ++id) {
-        counts[id] += difference[id];
+        counts[id] = wire::cappedSum(counts[id], difference[id]);
         if (difference[id] < 0 && counts[id] < 0)
             co_return false;
     }

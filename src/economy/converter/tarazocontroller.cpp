@@ -38,7 +38,7 @@ void TarazoController::onHidden()
 void TarazoController::OnSliderValueChanged(double value)
 {
     // Chats stop at the largest int, so no coin goes for a chat that would not fit.
-    const int room = INT_MAX - std::max(0, m_profile.CountMassage);
+    const int room = wire::roomIn(m_profile.CountMassage);
     coin = std::clamp(int(std::trunc(value)), 0, std::min(balance(), room));
     emit changed();
 }

@@ -1,13 +1,16 @@
 #include "economy/products/iapmanager.h"
 
 #include "core/account/profilesync.h"
+#include "core/notices/messages.h"
 #include "core/notices/toastcanvas.h"
 #include "core/ports/ports.h"
 #include "core/ports/rewards.h"
 #include "core/ports/scores.h"
 #include "core/services.h"
 #include "core/state/savesystem.h"
+#include "menu/progression/progression.h"
 #include "platform/content.h"
+#include "wire/capped.h"
 
 using namespace std::chrono_literals;
 
@@ -32,7 +35,7 @@ IAPManager::IAPManager(core::Services &services, menu::MenuCanvasTransition &men
 void IAPManager::ProductPurchase(int index)
 {
     const Grant *grant = grantOf(index);
-    if (!grant || IsAlreadyActive(*grant))
+    if (!grant || refuses(*grant))
         return;
     m_handlers.apply(*grant);
     completePurchase(index);
@@ -53,17 +56,23 @@ const Grant *IAPManager::grantOf(int index) const
                                                                                        : nullptr;
 }
 
-bool IAPManager::IsAlreadyActive(const Grant &grant)
+bool IAPManager::refuses(const Grant &grant)
 {
     const core::Profile &profile = m_services.save.profile;
     const bool hasBooster =
         grant.coins == 0 && grant.boosterHours > 0 && profile.TypeBooster >= grant.boosterHours;
     const bool hasWheel = grant.wheelTier > 0 && profile.TypeSpinner >= grant.wheelTier;
-    if (hasBooster)
+    // Coins and chats stop at the largest int, so a product that would pass it is not sold.
+    const long long doubled = profile.Type_off_package == menu::Progression::doublingOffer ? 2 : 1;
+    const bool full = !wire::fits(profile.coin, grant.coins * doubled) ||
+                      !wire::fits(profile.CountMassage, grant.messages * doubled);
+    if (full)
+        m_services.toast.negative(core::messages::noRoom, 2500ms);
+    else if (hasBooster)
         m_services.toast.negative("شتاب دهنده همسطح یا قویتر فعال دارید", 2500ms);
     else if (hasWheel)
         m_services.toast.negative("این گردونه از قبل فعال است", 2500ms);
-    return hasBooster || hasWheel;
+    return full || hasBooster || hasWheel;
 }
 
 void IAPManager::completePurchase(int index)

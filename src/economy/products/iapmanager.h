@@ -22,8 +22,8 @@ public:
 private:
     /// Null for a number that is no product.
     const Grant *grantOf(int index) const;
-    /// Whether the product would give nothing new. If so, it tells the player.
-    bool IsAlreadyActive(const Grant &grant);
+    /// Whether the product would give nothing new, or more than fits. If so, it tells the player.
+    bool refuses(const Grant &grant);
     void completePurchase(int index);
 
     core::Services &m_services;

@@ -189,8 +189,10 @@ void StoreManager::clickMassege(int pack)
         return m_services.toast.negative("غیر فعال...");
     if (m_profile.coin < packs[pack].price)
         return refuseForCoins();
+    if (!wire::fits(m_profile.CountMassage, packs[pack].messages))
+        return m_services.toast.negative(core::messages::noRoom);
 
-    m_profile.CountMassage = wire::cappedSum(m_profile.CountMassage, packs[pack].messages);
+    m_profile.CountMassage += packs[pack].messages;
     m_profile.coin -= packs[pack].price;
     if (pack == 0)
         ++m_profile.Count_100_massage;

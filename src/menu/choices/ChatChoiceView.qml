@@ -19,7 +19,7 @@ Sheet {
         Layout.topMargin: -8
         text: "تعداد افراد آنلاین"
         picture: "😎"
-        value: root.controller.home.online.total
+        value: Kit.grouped(root.controller.home.online.total)
         onClicked: root.controller.home.onClickOnline()
     }
 

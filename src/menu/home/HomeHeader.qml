@@ -23,13 +23,14 @@ ColumnLayout {
             id: profileButton
 
             objectName: "profileButton"
-            implicitWidth: 54
+            // A long level widens it, rather than run off the screen's side.
+            implicitWidth: Math.max(54, badge.implicitWidth)
             implicitHeight: 58
             text: "پروفایل"
             onClicked: root.home.doors.open(Doors.Profile)
 
-            Avatar { id: face; avatar: Player.avatar; photo: Player.photo; ring: Theme.gold.top; size: 54 }
-            Chip { anchors.horizontalCenter: parent.horizontalCenter; y: 41; value: Player.level }
+            Avatar { id: face; anchors.horizontalCenter: parent.horizontalCenter; avatar: Player.avatar; photo: Player.photo; ring: Theme.gold.top; size: 54 }
+            Chip { id: badge; objectName: "levelBadge"; anchors.horizontalCenter: parent.horizontalCenter; y: 41; value: Kit.grouped(Player.level) }
             Wiggle { item: face; interval: 5200; angle: 8 }
         }
 

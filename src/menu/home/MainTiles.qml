@@ -22,7 +22,7 @@ GridLayout {
         Layout.fillWidth: true
         implicitHeight: root.tileHeight
         text: "چت روم"
-        note: root.home.online.total > 0 ? root.home.online.total + " آنلاین" : "بیا گپ بزنیم"
+        note: root.home.online.total > 0 ? Kit.grouped(root.home.online.total) + " آنلاین" : "بیا گپ بزنیم"
         picture: Theme.message
         tone: Theme.blue
         onClicked: root.home.doors.open(Doors.ChatChoice)

@@ -12,6 +12,7 @@
 #include "menu/screenids.h"
 #include "platform/random.h"
 #include "platform/stage/stage.h"
+#include "wire/capped.h"
 
 using namespace std::chrono_literals;
 
@@ -77,7 +78,8 @@ void MouseManager::pay(const MouseReward &reward)
     }
 
     const bool coins = reward.kind == MouseReward::Kind::Coins;
-    (coins ? m_profile.coin : m_profile.CountMassage) += reward.amount;
+    int &balance = coins ? m_profile.coin : m_profile.CountMassage;
+    balance = wire::cappedSum(balance, reward.amount);
     m_services.toast.colored(amount + (coins ? " سکه رایگان گرفتی " : " پیام رایگان گرفتی "));
     m_services.save.SetProfile();
     m_services.sync.SendRequestOnQuit();

@@ -3,6 +3,7 @@
 #include "core/ports/chathub.h"
 #include "core/ports/ports.h"
 #include "core/services.h"
+#include "wire/capped.h"
 #include "wire/hub/roomnames.h"
 
 namespace menu {
@@ -16,7 +17,7 @@ OnlineCounts::OnlineCounts(core::Services &services) : m_services(services), m_c
 
 int OnlineCounts::total_count_online() const
 {
-    return std::accumulate(m_counts.begin(), m_counts.end(), 0);
+    return wire::capped(std::accumulate(m_counts.begin(), m_counts.end(), 0LL));
 }
 
 platform::Task<> OnlineCounts::getOnlineRooms()

@@ -37,7 +37,8 @@ platform::Task<> Experience::showlvlup()
     m_banner.cancel();
     co_await m_banner.delay(1s);
     m_services.audio.PlaySoundEffect("level_up");
-    m_levelUpText = QString("تبریک ، سطح <color=#FFE000>%1</color> فتح شد!").arg(m_profile.Level);
+    m_levelUpText =
+        QString("تبریک ، سطح <color=#FFE000>%1</color> فتح شد!").arg(ui::grouped(m_profile.Level));
     emit levelUpChanged();
 
     co_await m_banner.delay(3200ms);

@@ -86,7 +86,7 @@ CoinManagerdrenvo::CoinManagerdrenvo(platform::Preferences &preferences, int ini
 
 void CoinManagerdrenvo::AddCoins(int amount)
 {
-    currentCoins += amount;
+    currentCoins = wire::cappedSum(currentCoins, amount);
     m_preferences.setNumber(PPK_COINS, currentCoins);
 }
 
@@ -162,17 +162,17 @@ int ItemsManager::Lasers() const
 
 void ItemsManager::AddMissile(int amount)
 {
-    m_preferences.setNumber(missileKey, Missiles() + amount);
+    m_preferences.setNumber(missileKey, wire::cappedSum(Missiles(), amount));
 }
 
 void ItemsManager::AddBomb(int amount)
 {
-    m_preferences.setNumber(bombKey, Bombs() + amount);
+    m_preferences.setNumber(bombKey, wire::cappedSum(Bombs(), amount));
 }
 
 void ItemsManager::AddLaser(int amount)
 {
-    m_preferences.setNumber(laserKey, Lasers() + amount);
+    m_preferences.setNumber(laserKey, wire::cappedSum(Lasers(), amount));
 }
 
 } // namespace minigames

@@ -1,8 +1,11 @@
 #include "minigames/shooter/upgradecontroller.h"
 
+#include "core/notices/messages.h"
+#include "core/notices/toastcanvas.h"
 #include "minigames/screenids.h"
 #include "minigames/shooter/shooterstate.h"
 #include "platform/stage/stage.h"
+#include "wire/capped.h"
 
 #include <QLocale>
 
@@ -120,10 +123,13 @@ void UpgradeController::upgrade(int level, int maxLevel, void (DataController::*
     emit changed();
 }
 
-void UpgradeController::buyWeapon(int price, void (*add)(ShooterState &))
+void UpgradeController::buyWeapon(int price, int stock, void (*add)(ShooterState &))
 {
     if (!affords(price))
         return;
+    // A stock stops at the largest int, so a weapon that would pass it is not sold.
+    if (!wire::fits(stock, 1))
+        return m_services.toast.negative(core::messages::noRoom);
     m_state.coins.RemoveCoins(price);
     add(m_state);
     emit changed();
@@ -131,17 +137,17 @@ void UpgradeController::buyWeapon(int price, void (*add)(ShooterState &))
 
 void UpgradeController::buyLasser()
 {
-    buyWeapon(m_state.LasserPrice, [](ShooterState &state) { state.items.AddLaser(1); });
+    buyWeapon(m_state.LasserPrice, lasers(), [](ShooterState &state) { state.items.AddLaser(1); });
 }
 
 void UpgradeController::buyBomb()
 {
-    buyWeapon(m_state.BombPrice, [](ShooterState &state) { state.items.AddBomb(1); });
+    buyWeapon(m_state.BombPrice, bombs(), [](ShooterState &state) { state.items.AddBomb(1); });
 }
 
 void UpgradeController::buyMissile()
 {
-    buyWeapon(m_state.MissilePrice, [](ShooterState &state) { state.items.AddMissile(1); });
+    buyWeapon(m_state.MissilePrice, missiles(), [](ShooterState &state) { state.items.AddMissile(1); });
 }
 
 void UpgradeController::BackBtn()

@@ -60,7 +60,7 @@ private:
     /// Coins strictly above the price buy it.
     bool affords(qint64 price) const;
     void upgrade(int level, int maxLevel, void (DataController::*increase)(int));
-    void buyWeapon(int price, void (*add)(ShooterState &));
+    void buyWeapon(int price, int stock, void (*add)(ShooterState &));
 
     ShooterState &m_state;
 };

@@ -26,8 +26,19 @@ Card {
 
         Title { Layout.preferredWidth: 26; value: root.index + 1; color: root.first ? Theme.gold.top : Theme.muted; centered: true }
         Avatar { avatar: root.avatar; size: root.height - 16 }
-        Label { objectName: "playerText"; Layout.fillWidth: true; value: root.name; isName: true; size: 17; bold: true }
+        Label { objectName: "playerText"; Layout.fillWidth: true; Layout.minimumWidth: Math.min(implicitWidth, 96); value: root.name; isName: true; size: 17; bold: true }
         Picture { visible: root.first; name: "👑"; size: 30 }
-        Title { objectName: "playerScore"; value: root.score; size: 26; color: Theme.gold.top }
+        // Ten digits shrink to leave the name some room.
+        Title {
+            objectName: "playerScore"
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
+            Layout.minimumWidth: implicitWidth * minimumPixelSize / size
+            value: Kit.grouped(root.score)
+            size: 26
+            color: Theme.gold.top
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 17
+        }
     }
 }

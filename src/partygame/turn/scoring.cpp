@@ -1,4 +1,5 @@
 #include "partygame/turn/scoring.h"
+#include "wire/capped.h"
 
 namespace partygame {
 
@@ -12,7 +13,7 @@ void scoreTurn(QList<core::CustomPlayer> &players, int activePlayer, MatchType::
 {
     for (int i = 0; i < players.size(); ++i) {
         if ((i == activePlayer) == answered)
-            players[i].playerScore += pointsFor(kind);
+            players[i].playerScore = wire::cappedSum(players[i].playerScore, pointsFor(kind));
     }
 }
 

@@ -59,6 +59,20 @@ int vipTypeOf(int kind)
     return isKnown(kind) && kind >= first ? kind - first + 1 : 0;
 }
 
+bool fitsInProfile(const core::Profile &profile, int plus, int kind, int amount)
+{
+    switch (TransferKind(kind)) {
+    case TransferKind::Coins:
+        return wire::fits(profile.coin, amount);
+    case TransferKind::Messages:
+        return wire::fits(profile.CountMassage, amount);
+    case TransferKind::Plus:
+        return wire::fits(plus, amount);
+    default:
+        return true;
+    }
+}
+
 bool grantToProfile(core::Profile &profile, int kind, int amount)
 {
     switch (TransferKind(kind)) {

@@ -3,6 +3,7 @@
 #include "core/account/profilesync.h"
 #include "core/gifts/transferbody.h"
 #include "core/notices/busyoverlay.h"
+#include "core/notices/messages.h"
 #include "core/notices/toastcanvas.h"
 #include "core/ports/rewards.h"
 #include "core/rest/apimanager.h"
@@ -59,6 +60,9 @@ platform::Task<ReceivedGifts::List::Page> ReceivedGifts::fetch()
 
 platform::Task<> ReceivedGifts::claim(GiftRow gift)
 {
+    // The gift stays with the server until it fits.
+    if (!fitsInProfile(m_profile, m_services.server.Plus, gift.type, gift.amount))
+        co_return m_services.toast.negative(core::messages::noRoom);
     const auto busy = m_services.busy.hold();
     const core::Reply reply = co_await m_life(m_services.api.Delete(core::removeTransferRequest(gift.id)));
     if (!reply.ok())

@@ -88,7 +88,7 @@ Rectangle {
             objectName: "levelDisplay"
             Layout.fillWidth: true
             implicitHeight: 34
-            text: "سطح " + Player.level
+            text: "سطح " + Kit.grouped(Player.level)
             pressedScale: 0.98
             onClicked: root.controller.clickLevel()
 
@@ -96,14 +96,14 @@ Rectangle {
                 anchors.fill: parent
                 spacing: 8
 
-                Chip { objectName: "text_Level_start"; value: "سطح " + Player.level; size: 14 }
+                Chip { objectName: "text_Level_start"; value: "سطح " + Kit.grouped(Player.level); size: 14 }
 
                 ProgressBar {
                     Layout.fillWidth: true
                     value: Player.xp / Math.max(1, root.controller.xpForNextLevel)
                 }
 
-                Chip { objectName: "text_Level_end"; value: Player.level + 1; size: 14; tone: Theme.quiet }
+                Chip { objectName: "text_Level_end"; value: Kit.grouped(Math.min(Player.level + 1, 2147483647) /* levels stop at the largest int */); size: 14; tone: Theme.quiet }
             }
         }
     }

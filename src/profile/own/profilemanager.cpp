@@ -8,6 +8,7 @@
 #include "core/rest/apimanager.h"
 #include "menu/menucanvastransition.h"
 #include "profile/screenids.h"
+#include "ui/text/labeltext.h"
 
 namespace profile {
 
@@ -104,7 +105,7 @@ platform::Task<> ProfileManager::GetLike()
 {
     const core::Request request(QString("ProfileLike/GetLikeCount/%1/%1").arg(m_profile.profileId));
     if (const core::Reply reply = co_await m_visit(m_services.api.Get(request)))
-        showLikeCount(QString::number(reply.number("likeCount")));
+        showLikeCount(ui::grouped(reply.number("likeCount")));
 }
 
 platform::Task<> ProfileManager::SavePublicData()

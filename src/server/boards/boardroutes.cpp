@@ -1,6 +1,8 @@
 #include "server/routes.h"
 #include "wire/podium.h"
 
+#include <climits>
+
 using std::chrono::days;
 using wire::Json;
 
@@ -99,8 +101,9 @@ Answer payPodium(const Call &call)
     for (std::size_t place = 0; place < winners.size(); ++place) {
         const int asked = call.number("tblScoreP" + std::to_string(place + 1));
         require(asked > 0);
-        call.db.run("UPDATE profiles SET plus = plus + ? WHERE id = ?",
-                    std::min(asked, wire::podiumPrizes[place]), wire::toInt(winners[place]["owner_id"]));
+        call.db.run("UPDATE profiles SET plus = min(plus + ?, ?) WHERE id = ?",
+                    std::min(asked, wire::podiumPrizes[place]), INT_MAX,
+                    wire::toInt(winners[place]["owner_id"]));
     }
     return success();
 }

@@ -57,7 +57,7 @@ Rectangle {
     Score {
         objectName: "Count_level"
         anchors.left: parent.left
-        value: "سطح " + root.card.level
+        value: "سطح " + Kit.grouped(root.card.level)
 
         Picture { anchors.centerIn: parent; name: "⭐"; size: 42 }
     }

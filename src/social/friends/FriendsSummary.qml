@@ -27,8 +27,18 @@ Rectangle {
         spacing: 8
 
         Picture { name: "🤝"; size: 52 }
-        Title { objectName: "Countfreinds"; value: root.known ? root.count : "؟"; size: 32 }
-        Title { Layout.fillWidth: true; value: "دوست"; size: 20 }
+        // Ten digits shrink to fit beside the button, rather than push it off the card.
+        Title {
+            objectName: "Countfreinds"
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
+            Layout.minimumWidth: implicitWidth * minimumPixelSize / size
+            value: root.known ? Kit.grouped(root.count) : "؟"
+            size: 32
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 16
+        }
+        Title { Layout.fillWidth: true; Layout.minimumWidth: implicitWidth; value: "دوست"; size: 20 }
 
         ColumnLayout {
             spacing: 0

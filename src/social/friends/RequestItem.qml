@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Velqora.Social
 import Velqora.Ui
 
@@ -15,7 +14,7 @@ PlayerItem {
 
     details: Label {
         objectName: "massageText"
-        Layout.fillWidth: true
+        width: parent ? parent.width : 0
         value: root.statusText
         size: 12
         color: root.incoming ? Theme.gold.top : Theme.muted

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Velqora.Ui
 
-// The row of a ListedPlayer. Children are its buttons; `details` go under the name.
+// The row of a ListedPlayer. Children are its buttons; `details` go under the name, and wrap onto a second
+// line, which the row grows for, where a ten-digit level and score leave no room on one.
 Pressable {
     id: root
 
@@ -21,7 +22,7 @@ Pressable {
     objectName: "player" + index
     text: name
     width: ListView.view.width
-    height: 74
+    height: Math.max(74, column.implicitHeight + 20)
     pressedScale: 0.98
     ListView.onAdd: entry.start()
 
@@ -72,16 +73,20 @@ Pressable {
             }
 
             ColumnLayout {
+                id: column
+
+                Layout.fillWidth: true
                 spacing: 1
 
                 Label { objectName: "playernameText"; Layout.fillWidth: true; value: root.name; isName: true; size: 16; bold: true }
 
-                RowLayout {
+                Flow {
                     id: line
 
+                    Layout.fillWidth: true
                     spacing: 6
 
-                    Chip { id: levelChip; value: "سطح " + root.level; tone: Theme.violet }
+                    Chip { id: levelChip; objectName: "levelChip"; value: "سطح " + Kit.grouped(root.level); tone: Theme.violet }
                 }
             }
 

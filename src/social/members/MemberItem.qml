@@ -15,7 +15,6 @@ PlayerItem {
 
     details: [
         Chip { objectName: "score"; value: "⭐ " + Kit.grouped(root.score); tone: Theme.orange },
-        // The crown alone, so that a score of ten digits leaves it room in the row.
         Chip { objectName: "ownerBadge"; visible: root.owner; value: "👑"; tone: Theme.gold }
     ]
 

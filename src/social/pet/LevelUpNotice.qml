@@ -33,7 +33,7 @@ Item {
             Picture { Layout.alignment: Qt.AlignHCenter; name: "🎉"; size: 72 }
             Title {
                 Layout.alignment: Qt.AlignHCenter
-                value: "ایول! کلن رفت سطح " + root.level
+                value: "ایول! کلن رفت سطح " + Kit.grouped(root.level)
                 size: 26
                 color: Theme.gold.top
             }

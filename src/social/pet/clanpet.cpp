@@ -209,7 +209,7 @@ void ClanPet::checklevel()
     m_services.save.SetProfile();
     m_services.sync.SendRequestOnQuit();
     showMissions();
-    ++m_menu.clan.level_clan;
+    m_menu.clan.level_clan = wire::cappedSum(m_menu.clan.level_clan, 1);
     emit m_menu.focusChanged();
     setlevelclan();
     m_requests.levelup(m_menu.clan.clanID, 1);

@@ -2,11 +2,14 @@
 
 #include "core/clock/serverclock.h"
 #include "core/notices/busyoverlay.h"
+#include "core/notices/messages.h"
 #include "core/notices/toastcanvas.h"
 #include "core/ports/rewards.h"
+#include "core/state/savesystem.h"
 #include "menu/menucanvastransition.h"
 #include "tournaments/bottlerow.h"
 #include "tournaments/screenids.h"
+#include "wire/capped.h"
 
 namespace tournaments {
 
@@ -43,6 +46,16 @@ bool SalePanel::paysPlus() const
     return m_bottleId >= firstPlusBottle;
 }
 
+int SalePanel::room() const
+{
+    return wire::roomIn(paysPlus() ? m_services.server.Plus : m_services.save.profile.coin);
+}
+
+int SalePanel::maxAmount() const
+{
+    return std::clamp(stock() / rate(), 0, room());
+}
+
 void SalePanel::onSliderValueChanged(int amount)
 {
     m_amount = std::clamp(amount, 0, maxAmount());
@@ -53,6 +66,9 @@ platform::Task<> SalePanel::BottleConvertAsync()
 {
     if (!m_services.clock.isVip())
         co_return m_menu.OpenActivityUser(menu::pages::needsVip);
+    // Balances stop at the largest int, so no bottle goes for a coin or plus that would not fit.
+    if (m_amount > room() || (m_amount <= 0 && room() <= 0))
+        co_return m_services.toast.negative(core::messages::noRoom);
     if (m_amount <= 0)
         co_return m_services.toast.negative("هنوز موجودی کافی نداری!");
 

@@ -31,7 +31,8 @@ public:
     bool paysPlus() const;
     /// The bottles that make one coin or plus.
     int rate() const { return percent_convert[m_bottleId - core::BottleCounts::firstId]; }
-    int maxAmount() const { return std::max(0, stock() / rate()); }
+    /// As many as the stock makes, and the balance still takes.
+    int maxAmount() const;
     int bottlesLeft() const { return stock() - m_amount * rate(); }
 
     Q_INVOKABLE void onSliderValueChanged(int amount);
@@ -42,6 +43,8 @@ signals:
 
 private:
     int stock() const { return m_inventory.counts()[m_bottleId]; }
+    /// What the balance that the sale pays into can still take.
+    int room() const;
     platform::Task<> BottleConvertAsync();
 
     menu::MenuCanvasTransition &m_menu;

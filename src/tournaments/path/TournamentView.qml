@@ -58,7 +58,7 @@ Page {
                 tone: Theme.quiet
                 size: 16
             }
-            Chip { value: "آنلاین: " + root.controller.online; tone: Theme.green; size: 16 }
+            Chip { value: "آنلاین: " + Kit.grouped(root.controller.online); tone: Theme.green; size: 16 }
         }
 
         PathMap { Layout.fillWidth: true; Layout.fillHeight: true; controller: root.controller }

@@ -27,12 +27,29 @@ Item {
         onClicked: root.back()
     }
 
+    Item {
+        id: room
+
+        anchors.left: backButton.visible ? backButton.right : parent.left
+        anchors.right: trailing.left
+        anchors.leftMargin: backButton.visible ? 4 : Theme.margin
+        anchors.rightMargin: 4
+        height: parent.height
+    }
+
+    // In the middle of the bar while it fits there; else in all the room between the back button and the
+    // children, so that wide children, such as a count of ten digits, do not cut it.
     Title {
         id: heading
 
-        anchors.centerIn: parent
+        readonly property real centredWidth: root.width - 2 * (Math.max(backButton.width, trailing.width) + Theme.margin + 4)
+        readonly property bool centred: implicitWidth <= centredWidth
+
+        objectName: "pageTitle"
+        anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: 2
-        width: root.width - 2 * (Math.max(backButton.width, trailing.width) + Theme.margin + 4)
+        x: centred ? (root.width - centredWidth) / 2 : room.x
+        width: centred ? centredWidth : room.width
         centered: true
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 15

@@ -74,7 +74,7 @@ QString withArabicDigits(QString text)
     return text;
 }
 
-QString grouped(int number)
+QString grouped(qint64 number)
 {
     return QLocale(QLocale::English).toString(number);
 }

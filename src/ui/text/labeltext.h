@@ -14,7 +14,7 @@ QString withArabicDigits(QString text);
 QString withShownDigits(const QString &text);
 
 /// With a comma between each three digits, as every price, balance, score and count shows.
-QString grouped(int number);
+QString grouped(qint64 number);
 
 /// Between first-strong isolate marks, so that neither the text nor what surrounds it is reordered.
 inline QString isolated(const QString &text)
