@@ -239,6 +239,12 @@ TEST_F(ChatJourney, TheFilterReadsWhatTheBoardsWillShow)
         {R"(سلام \u0642\u062d\u0628\u0647)", "سلام ****"},
         {R"(\\u0642\\u062d\\u0628\\u0647)", R"(\u0642\u062d\u0628\u0647)"},
         {R"(<\u0073ize=90>بزرگ)", "<=90>بزرگ"},
+        // Taking a tag's name out can join the pieces of another.
+        {"<sizsizee=200>بزرگ", "<=200>بزرگ"},
+        {"<SiSIZEze=200>بزرگ", "<=200>بزرگ"},
+        {"<cosizelor=red>سرخ", "<=red>سرخ"},
+        {"<voffvoffsetset=9>بالا", "<=9>بالا"},
+        {"<sicolorze=9>ریز", "<=9>ریز"},
     };
     for (int sent = 1; const auto &[typed, shown] : cases) {
         say(sara, typed);
