@@ -302,6 +302,7 @@ TEST_F(ChatJourney, ForbiddenWordsThatAnotherGameLeftInAreMaskedWhereverTheyShow
     ASSERT_TRUE(quote);
     EXPECT_EQ(quote->property("name").toString(), "*******-Reza");
     EXPECT_EQ(quote->property("message").toString(), "گفتی ****؟");
+    sara.shot("chat-masked");
 
     const QString online = "online" + QString::number(mallory.account.id);
     EXPECT_EQ(sara.waitFor(online).property("name").toString(), "******_Ali");
