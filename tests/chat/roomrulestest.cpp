@@ -2,6 +2,7 @@
 #include "chat/board/peertext.h"
 #include "chat/sending/envelopes.h"
 #include "chat/voice/voicechunk.h"
+#include "core/text/chatfilter.h"
 #include "platform/content.h"
 #include "support/printing.h"
 #include "ui/text/emojiresolver.h"
@@ -56,13 +57,14 @@ TEST(ChatBoard, KeepsTheNewestRowsInOrderWhileItsHistoryAppears)
 
 TEST(ChatPeers, TextsAreMadeFitToShow)
 {
-    EXPECT_EQ(shownName(" \n"), "Guest");
-    EXPECT_EQ(shownName("a\nb"), "a b");
+    const core::ChatFilter filter{QStringList()};
+    EXPECT_EQ(shownName(filter, " \n"), "Guest");
+    EXPECT_EQ(shownName(filter, "a\nb"), "a b");
     EXPECT_EQ(shownTime("9:5"), "9:05");
     EXPECT_EQ(shownTime("21:10"), "21:10");
-    EXPECT_EQ(shownQuote(QString(60, 'a')), QString(50, 'a') + "...");
-    EXPECT_LT(shownText(QString("a\\n").repeated(5000)).count('\n'), 12);
-    EXPECT_TRUE(shownText("a\\ud83d\nb").isValidUtf16());
+    EXPECT_EQ(shownQuote(filter, QString(60, 'a')), QString(50, 'a') + "...");
+    EXPECT_LT(shownText(filter, QString("a\\n").repeated(5000)).count('\n'), 12);
+    EXPECT_TRUE(shownText(filter, "a\\ud83d\nb").isValidUtf16());
 }
 
 TEST(ChatPeers, PicturesComeOnlyFromTheServerOrANamedHost)

@@ -10,9 +10,12 @@
 #include "platform/sound/microphone.h"
 #include "platform/sound/sounddevice.h"
 #include "support/chatpeer.h"
+#include "support/hubclient.h"
 #include "support/missions.h"
 #include "support/world.h"
 #include "ui/text/emojiplaces.h"
+#include "wire/hub/notices.h"
+#include "wire/hub/protocol.h"
 
 #include <QQuickItem>
 
@@ -243,6 +246,12 @@ TEST_F(ChatJourney, TheFilterReadsWhatTheBoardsWillShow)
         {R"(سلام \u0642\u062d\u0628\u0647)", "سلام ****"},
         {R"(\\u0642\\u062d\\u0628\\u0647)", R"(\u0642\u062d\u0628\u0647)"},
         {R"(<\u0073ize=90>بزرگ)", "<=90>بزرگ"},
+        // Taking a tag's name out can join the pieces of another.
+        {"<sizsizee=200>بزرگ", "<=200>بزرگ"},
+        {"<SiSIZEze=200>بزرگ", "<=200>بزرگ"},
+        {"<cosizelor=red>سرخ", "<=red>سرخ"},
+        {"<voffvoffsetset=9>بالا", "<=9>بالا"},
+        {"<sicolorze=9>ریز", "<=9>ریز"},
     };
     for (int sent = 1; const auto &[typed, shown] : cases) {
         say(sara, typed);
@@ -270,6 +279,46 @@ TEST_F(ChatJourney, AReplyQuotesAMessageAsTheFilterHasReadIt)
     say(sara, "نه");
     amir.waitFor("message0/PanelReply");
     EXPECT_EQ(amir.find("message0/PanelReply")->property("message").toString(), "سلام ****");
+}
+
+TEST_F(ChatJourney, ForbiddenWordsThatAnotherGameLeftInAreMaskedWhereverTheyShow)
+{
+    Player &sara = addPlayer("سارا");
+    // Other games, which filtered nothing: in a room, and on the notices' hub as Sara's friend.
+    HubClient mallory(world.server.url(), "Jendeh_Ali");
+    HubClient reza(world.server.url(), "KosKesh-Reza", {.url = QString(wire::hub::notificationPath)});
+    world.server.db().run("INSERT INTO friendships (sender_id, receiver_id, is_accepted, room_name)"
+                          " VALUES (?, ?, 1, 'PR_rs')",
+                          reza.account.id, sara.id());
+    ASSERT_TRUE(mallory.join("public_room3"));
+    enterPublic(sara, 3);
+
+    // Only the words are masked, wherever they stand: case, runs, joiners and the rest stay as they came.
+    mallory.send(mallory.text("1", {{"massage", "سلاااام JENDEH\u200cjan، ق ح ب ه جان"},
+                                    {"UserReply", "KosKesh-Reza"},
+                                    {"MassageReply", "گفتی قحبه؟"}}),
+                 "public_room3");
+    sara.waitFor("message0");
+    EXPECT_EQ(sara.text("message0/massageText"), "سلاااام ******\u200cjan، ******* جان");
+    EXPECT_TRUE(sara.seesText("******_Ali"));
+    EXPECT_FALSE(sara.seesText("Jendeh_Ali"));
+    QQuickItem *quote = sara.find("message0/PanelReply");
+    ASSERT_TRUE(quote);
+    EXPECT_EQ(quote->property("name").toString(), "*******-Reza");
+    EXPECT_EQ(quote->property("message").toString(), "گفتی ****؟");
+    sara.shot("chat-masked");
+
+    const QString online = "online" + QString::number(mallory.account.id);
+    EXPECT_EQ(sara.waitFor(online).property("name").toString(), "******_Ali");
+    sara.tap(online);
+    EXPECT_EQ(sara.text("Request_name"), "******_Ali");
+
+    const wire::Json notice{{"profileId", sara.id()},
+                            {"hami", int(wire::NoticeKind::PrivateMessage)},
+                            {"massage", " شما پیام جدیدی از طرف 'KosKesh-Reza' دارید "}};
+    ASSERT_TRUE(
+        reza.call("SendNotification", std::to_string(sara.id()), R"({"Notif": )" + wire::dump(notice) + "}"));
+    sara.waitForToast(" شما پیام جدیدی از طرف '*******-Reza' دارید ");
 }
 
 TEST_F(ChatJourney, TheVipRoomIsFreeButItsExtrasAreNot)

@@ -11,6 +11,7 @@
 #include "platform/device/device.h"
 #include "server/extrainfo/extrainfo.h"
 #include "support/missions.h"
+#include "support/restclient.h"
 #include "support/world.h"
 #include "ui/text/labeltext.h"
 
@@ -127,6 +128,19 @@ TEST_F(SocialJourney, ALatinNameKeepsItsDigitsOnTheCardAndInItsGiftPanel)
     sara.tap("giftButton");
     EXPECT_EQ(sara.shown("panelGift/title"), "هدیه برای " + ui::isolated("liker00"));
     sara.shot("card-gifts-latin-name");
+}
+
+TEST_F(SocialJourney, ANameThatAnotherGameLeftUnfilteredIsMaskedInTheListAndOnTheCard)
+{
+    Player &sara = world.addPlayer("سارا", filledIn);
+    const RestClient raw(world.server.url(), "Jendeh77");
+    openFriends(sara, 1);
+    choose(sara, "DropFilter", 1);
+    sara.type("inputFilter", "77");
+    sara.press(Qt::Key_Return);
+    EXPECT_EQ(sara.text("results/player0/playernameText"), "******77");
+    sara.tap("results/player0");
+    EXPECT_EQ(sara.text("Request_name"), "******77");
 }
 
 TEST_F(SocialJourney, TwoPlayersGoFromSearchToAPrivateConversation)

@@ -1,5 +1,6 @@
 #include "chat/actions/messageactions.h"
 
+#include "chat/board/peertext.h"
 #include "chat/hub/websocketconnection.h"
 #include "core/notices/busyoverlay.h"
 #include "core/notices/toastcanvas.h"
@@ -85,8 +86,10 @@ void MessageActions::closeReportPanel()
 
 platform::Task<> MessageActions::Report()
 {
-    co_await m_visit(core::reportUser(m_room.services, m_visit, report._chat.profileId, report.look.text,
-                                      m_room.menu.superAdmin));
+    // The moderator reads the words that the board masked.
+    const QString text = report._chat.sticker > 0 ? QString() : reportedText(report._chat.massage);
+    co_await m_visit(
+        core::reportUser(m_room.services, m_visit, report._chat.profileId, text, m_room.menu.superAdmin));
     closeReportPanel();
 }
 

@@ -59,7 +59,7 @@ MessageLook SettingChatController::sample() const
 {
     core::Chat record = m_sender.ownRecord();
     record.massage = "سلام! این‌جوری خوبه؟";
-    return lookOf(record, record.pic, m_profile);
+    return lookOf(record, record.pic, m_profile, m_menu.chatFilter);
 }
 
 void SettingChatController::colorChanged(const QColor &color)

@@ -24,7 +24,8 @@ FrameEffect MessageLook::effect() const
     return platform::entryAt(catalogue().effects, matVip);
 }
 
-MessageLook lookOf(const core::Chat &record, const QString &photo, const core::Profile &viewer)
+MessageLook lookOf(const core::Chat &record, const QString &photo, const core::Profile &viewer,
+                   const core::ChatFilter &filter)
 {
     const Background &colors = platform::entryAt(catalogue().backgrounds, viewer.ChatBackground);
     const QColor textColor = chosenTextColor(viewer);
@@ -32,12 +33,12 @@ MessageLook lookOf(const core::Chat &record, const QString &photo, const core::P
     const bool framed = record.hami > 0 || record.vip > 0;
     const bool quotes = !record.UserReply.isEmpty();
     return {.own = own,
-            .name = shownName(record.displayName),
-            .text = record.sticker > 0 ? QString() : shownText(record.massage),
+            .name = shownName(filter, record.displayName),
+            .text = record.sticker > 0 ? QString() : shownText(filter, record.massage),
             .time = shownTime(record.massageTime),
             .sticker = stickerPicture(record.sticker),
-            .quotedName = quotes ? shownName(record.UserReply) : QString(),
-            .quotedText = quotes ? shownQuote(record.MassageReply) : QString(),
+            .quotedName = quotes ? shownName(filter, record.UserReply) : QString(),
+            .quotedText = quotes ? shownQuote(filter, record.MassageReply) : QString(),
             .avatar = record.imageUrl,
             .photo = photo,
             .badge = supporterBadge(record.hami),

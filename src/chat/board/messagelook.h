@@ -6,8 +6,9 @@
 #include <QColor>
 
 namespace core {
+class ChatFilter;
 struct Profile;
-}
+} // namespace core
 
 namespace chat {
 
@@ -58,7 +59,8 @@ public:
     bool operator==(const MessageLook &) const = default;
 };
 
-MessageLook lookOf(const core::Chat &record, const QString &photo, const core::Profile &viewer);
+MessageLook lookOf(const core::Chat &record, const QString &photo, const core::Profile &viewer,
+                   const core::ChatFilter &filter);
 
 /// Nothing for a tier that has no badge.
 QString supporterBadge(int tier);

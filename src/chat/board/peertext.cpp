@@ -1,5 +1,6 @@
 #include "chat/board/peertext.h"
 
+#include "core/text/chatfilter.h"
 #include "platform/device/links.h"
 #include "ui/text/emojiresolver.h"
 #include "ui/text/texttruncator.h"
@@ -24,28 +25,42 @@ auto originOf(const QUrl &url)
     return std::tuple(url.scheme(), url.host(), url.port(url.scheme() == "https" ? 443 : 80));
 }
 
+/// With its escapes resolved, as boards read it.
+QString resolved(const QString &massage)
+{
+    // The round trip replaces halves of surrogate pairs, which an expression refuses to match.
+    return QString::fromUtf8(ui::EmojiResolver::SafeUnescape(massage.left(maxTextUnits)).toUtf8());
+}
+
+QString fitted(const QString &text)
+{
+    static const QRegularExpression lineBreak("\\R", QRegularExpression::UseUnicodePropertiesOption);
+    const QStringList lines = text.split(lineBreak);
+    const QString joined = lines.mid(0, maxLines).join('\n') + ' ' + lines.mid(maxLines).join(' ');
+    return ui::TextTruncator::TruncateAccurate(joined.trimmed(), maxVisibleText);
+}
+
 } // namespace
 
-QString shownName(const QString &displayName)
+QString shownName(const core::ChatFilter &filter, const QString &displayName)
 {
-    const QString name = displayName.simplified().left(maxNameLength);
+    const QString name = filter.Mask(displayName.simplified()).left(maxNameLength);
     return name.isEmpty() ? "Guest" : name;
 }
 
-QString shownText(const QString &massage)
+QString shownText(const core::ChatFilter &filter, const QString &massage)
 {
-    static const QRegularExpression lineBreak("\\R", QRegularExpression::UseUnicodePropertiesOption);
-    // The round trip replaces halves of surrogate pairs, which an expression refuses to match.
-    const QString text =
-        QString::fromUtf8(ui::EmojiResolver::SafeUnescape(massage.left(maxTextUnits)).toUtf8());
-    const QStringList lines = text.split(lineBreak);
-    const QString fitted = lines.mid(0, maxLines).join('\n') + ' ' + lines.mid(maxLines).join(' ');
-    return ui::TextTruncator::TruncateAccurate(fitted.trimmed(), maxVisibleText);
+    return fitted(filter.Mask(resolved(massage)));
 }
 
-QString shownQuote(const QString &massage)
+QString reportedText(const QString &massage)
 {
-    return ui::TextTruncator::TruncateAccurate(shownText(massage).simplified(), maxVisibleQuote);
+    return fitted(resolved(massage));
+}
+
+QString shownQuote(const core::ChatFilter &filter, const QString &massage)
+{
+    return ui::TextTruncator::TruncateAccurate(shownText(filter, massage).simplified(), maxVisibleQuote);
 }
 
 QString shownTime(const QString &massageTime)

@@ -2,18 +2,26 @@
 
 #include <QString>
 
-// What another game sent may be anything. These make it fit to show.
+// What another game sent may be anything, its filter skipped included. These make it fit to show, and mask
+// its forbidden words.
+
+namespace core {
+class ChatFilter;
+}
 
 namespace chat {
 
 /// On one line, and "Guest" for none.
-QString shownName(const QString &displayName);
+QString shownName(const core::ChatFilter &filter, const QString &displayName);
 
 /// With its escapes resolved, and no longer or taller than a message can reasonably be.
-QString shownText(const QString &massage);
+QString shownText(const core::ChatFilter &filter, const QString &massage);
+
+/// The same, unmasked: what a moderator reads of a reported message.
+QString reportedText(const QString &massage);
 
 /// One line, cut to what a quote has room for.
-QString shownQuote(const QString &massage);
+QString shownQuote(const core::ChatFilter &filter, const QString &massage);
 
 /// "9:5" is how five past nine travels; it shows as "9:05".
 QString shownTime(const QString &massageTime);

@@ -35,12 +35,12 @@ Composer::Composer(const RoomContext &room, MessageSender &sender)
 
 QString Composer::replyName() const
 {
-    return m_replyTo ? shownName(m_replyTo->displayName) : QString();
+    return m_replyTo ? shownName(m_room.menu.chatFilter, m_replyTo->displayName) : QString();
 }
 
 QString Composer::replyText() const
 {
-    return m_replyTo ? shownQuote(m_replyTo->massage) : QString();
+    return m_replyTo ? shownQuote(m_room.menu.chatFilter, m_replyTo->massage) : QString();
 }
 
 bool Composer::offersVipSend() const

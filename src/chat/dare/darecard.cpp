@@ -42,7 +42,8 @@ void DareCard::reciveGames(const QString &name, const QString &question)
 {
     showNamesRoutine.cancel();
     m_open = true;
-    display(shownName(name), shownText(question), false);
+    const core::ChatFilter &filter = m_room.menu.chatFilter;
+    display(shownName(filter, name), shownText(filter, question), false);
 }
 
 void DareCard::showpanelgame()

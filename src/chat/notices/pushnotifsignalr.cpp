@@ -31,7 +31,10 @@ constexpr std::array shownKinds{NoticeKind::FriendRequest, NoticeKind::RequestAn
 } // namespace
 
 PushNotifSignalR::PushNotifSignalR(core::Services &services, MenuCanvasTransition &menu)
-    : m_services(services), connection(services.scheduler), m_life(services.scheduler)
+    : m_services(services),
+      m_filter(menu.chatFilter),
+      connection(services.scheduler),
+      m_life(services.scheduler)
 {
     connection.on("ReceiveNotification", [this](const Json &arguments) -> platform::HubAction {
         const Json payload = wire::parseLenient(argumentAt<std::string>(arguments, 0)).value_or(nullptr);
@@ -85,7 +88,7 @@ void PushNotifSignalR::show(const core::Chat &notice)
     const core::Profile &profile = m_services.save.profile;
     if (!profile.NotifChat && notice.profileId == profile.profileId &&
         std::ranges::count(shownKinds, NoticeKind(notice.hami)))
-        m_services.toast.positive(notice.massage);
+        m_services.toast.positive(m_filter.Mask(notice.massage));
 }
 
 } // namespace chat

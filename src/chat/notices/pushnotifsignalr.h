@@ -4,6 +4,7 @@
 #include "platform/hub/hubconnection.h"
 
 namespace core {
+class ChatFilter;
 struct Chat;
 struct Services;
 } // namespace core
@@ -30,6 +31,7 @@ private:
     void show(const core::Chat &notice);
 
     core::Services &m_services;
+    const core::ChatFilter &m_filter;
     platform::HubConnection connection;
     platform::Scope m_life;
 };

@@ -6,6 +6,7 @@
 #include "core/ports/ports.h"
 #include "core/rest/apimanager.h"
 #include "core/state/savesystem.h"
+#include "menu/menucanvastransition.h"
 #include "menu/screenids.h"
 #include "platform/stage/stage.h"
 
@@ -40,10 +41,11 @@ struct SelectedProfile {
     WIRE_RECORD(tblProfile_ID, tblProfile_UserName, tblProfile_AvatarID, tblhami_Index, tblProfile_Level,
                 tblProfile_Pic, tblReferralCode, vip_Type, vip_Time)
 
-    OnlineUsers row() const
+    /// Another game may have set the name without the filter.
+    OnlineUsers row(const core::ChatFilter &filter) const
     {
         return {{tblProfile_ID, tblProfile_AvatarID, tblhami_Index, vip_Type, vip_Time, tblProfile_Level,
-                 tblReferralCode, tblProfile_UserName, photoOrNo(tblProfile_Pic)}};
+                 tblReferralCode, filter.Mask(tblProfile_UserName), photoOrNo(tblProfile_Pic)}};
     }
 };
 
@@ -72,7 +74,7 @@ platform::Task<> OnlineList::GetOnlineUsers()
     }
     m_unlisted.clear();
     for (const SelectedProfile &profile : res_online.as<QList<SelectedProfile>>())
-        m_unlisted.append(profile.row());
+        m_unlisted.append(profile.row(m_room.menu.chatFilter));
     m_rows.reset({ownRow()});
     moreOnlineUsers();
 }

@@ -4,6 +4,7 @@
 #include "core/account/profilesync.h"
 #include "core/notices/toastcanvas.h"
 #include "core/state/savesystem.h"
+#include "menu/menucanvastransition.h"
 #include "wire/capped.h"
 
 using namespace std::chrono_literals;
@@ -31,7 +32,7 @@ PinnedRows::PinnedRows(const RoomContext &room)
 void PinnedRows::ReciveMassageAdmin(const QString &text)
 {
     dismissAdmin();
-    m_adminText = shownText(text);
+    m_adminText = shownText(m_room.menu.chatFilter, text);
     m_adminShown = true;
     emit adminChanged();
     m_adminTimer.after(adminRowTime, [this] { dismissAdmin(); });
@@ -52,7 +53,7 @@ void PinnedRows::VipLoveshow(const QString &name)
     if (now < m_nextHeartAt)
         return;
     m_nextHeartAt = now + timeBetweenHearts;
-    emit loved(shownName(name));
+    emit loved(shownName(m_room.menu.chatFilter, name));
 }
 
 void PinnedRows::clear()

@@ -3,6 +3,7 @@
 #include "chat/board/messagelook.h"
 #include "chat/board/peertext.h"
 #include "core/sound/audiomanager.h"
+#include "menu/menucanvastransition.h"
 
 using namespace std::chrono_literals;
 
@@ -41,7 +42,7 @@ platform::Task<> EntryBanners::ProcessQueue()
     for (; !_enterQueue.isEmpty(); _enterQueue.removeFirst()) {
         const ChatUserInfo joiner = _enterQueue.first();
         m_room.services.audio.PlaySoundEffect("supporter_entry");
-        emit announced(shownName(joiner.DisplayName), joiner.AvatarId,
+        emit announced(shownName(m_room.menu.chatFilter, joiner.DisplayName), joiner.AvatarId,
                        m_room.trustedPicture(joiner.ImageUrl.value_or(QString())),
                        supporterBadge(joiner.Hami));
         co_await m_showing.delay(bannerTime + pauseTime);

@@ -119,7 +119,7 @@ void ChatCanvas::savedatamassage()
 
 MessageRow ChatCanvas::rowOf(const core::Chat &record) const
 {
-    return {record, lookOf(record, m_room.trustedPicture(record.pic), m_profile)};
+    return {record, lookOf(record, m_room.trustedPicture(record.pic), m_profile, m_room.menu.chatFilter)};
 }
 
 } // namespace chat

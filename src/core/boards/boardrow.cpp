@@ -1,5 +1,7 @@
 #include "core/boards/boardrow.h"
 
+#include "core/text/chatfilter.h"
+
 namespace core {
 
 namespace {
@@ -18,13 +20,14 @@ Request readLeaderboard(GameId game, const QString &date, int profileId, int cou
         .header("leaderboardType", "daily");
 }
 
-QList<BoardRow> boardRows(const QList<LeaderboardPlayer> &players, int ownId)
+QList<BoardRow> boardRows(const QList<LeaderboardPlayer> &players, int ownId, const ChatFilter &filter)
 {
     QList<BoardRow> rows;
     for (const LeaderboardPlayer &player : players) {
+        const QString name = filter.Mask(player.tblProfile_UserName);
         rows.append({
             .rank = int(rows.size()) + 1,
-            .name = player.tblProfile_UserName,
+            .name = name,
             .level = player.tblProfile_Level,
             .score = player.totalScore,
             .avatar = player.tblProfile_AvatarID,
@@ -34,7 +37,7 @@ QList<BoardRow> boardRows(const QList<LeaderboardPlayer> &players, int ownId)
                      .avatar = player.tblProfile_AvatarID,
                      .Level = player.tblProfile_Level,
                      .InviteCode = player.tblProfile_ReferralCode,
-                     .Username = player.tblProfile_UserName,
+                     .Username = name,
                      .urlImage = player.tblProfile_Pic},
         });
     }

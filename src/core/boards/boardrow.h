@@ -7,6 +7,8 @@
 
 namespace core {
 
+class ChatFilter;
+
 struct LeaderboardPlayer {
     int tblProfile_ID = 0;
     QString tblProfile_UserName;
@@ -53,7 +55,8 @@ public:
 /// To be sent with Get, and answered with a LeaderboardReply. `date` is "yyyy-MM-dd".
 Request readLeaderboard(GameId game, const QString &date, int profileId, int count);
 
-/// Ranked from 1, with the row of `ownId` marked.
-QList<BoardRow> boardRows(const QList<LeaderboardPlayer> &players, int ownId);
+/// Ranked from 1, with the row of `ownId` marked. Another game may have set a name without the filter, so
+/// the names come masked.
+QList<BoardRow> boardRows(const QList<LeaderboardPlayer> &players, int ownId, const ChatFilter &filter);
 
 } // namespace core

@@ -8,6 +8,22 @@
 
 namespace core {
 
+namespace {
+
+/// Other clients would read tags with these names as markup. Taking one out can join the pieces of another,
+/// as in "sizsizee", so they go until none is left.
+QString withoutTagNames(QString text)
+{
+    for (qsizetype before = -1; before != text.size();) {
+        before = text.size();
+        for (const char *name : {"size", "color", "voffset"})
+            text.remove(QLatin1StringView(name));
+    }
+    return text;
+}
+
+} // namespace
+
 ChatFilter::ChatFilter(const QStringList &words)
 {
     BuildTrie(words);
@@ -39,9 +55,26 @@ QString ChatFilter::cleanMessage(const QString &typed) const
     // Boards resolve escapes before they show a message, so the filter reads it resolved, and what is sent
     // resolves to exactly what the filter read.
     const QString shown = ui::EmojiResolver::SafeUnescape(typed);
-    // Other clients would read tags with these names as markup.
-    const QString plain = shown.toLower().remove("size").remove("color").remove("voffset");
-    return ui::EmojiResolver::Escape(Filter(Normalize(RemoveInvalidUnicode(plain))));
+    return ui::EmojiResolver::Escape(
+        Filter(Normalize(RemoveInvalidUnicode(withoutTagNames(shown.toLower())))));
+}
+
+QString ChatFilter::Mask(QString shown) const
+{
+    QList<qsizetype> origins;
+    const QString normal = Normalize(shown, origins);
+    const QString filtered = Filter(normal);
+    for (qsizetype i = 0; i < normal.size(); ++i) {
+        if (filtered[i] == normal[i])
+            continue;
+        qsizetype last = i;
+        while (last + 1 < normal.size() && filtered[last + 1] != normal[last + 1])
+            ++last;
+        // What lies between, such as joiners and the spaces of spaced-out letters, goes with the word.
+        std::fill(shown.begin() + origins[i], shown.begin() + origins[last] + 1, u'*');
+        i = last;
+    }
+    return shown;
 }
 
 void ChatFilter::BuildTrie(const QStringList &words)

@@ -24,6 +24,11 @@ public:
     /// A typed chat message, as it may be sent.
     QString cleanMessage(const QString &typed) const;
 
+    /// Another player's text as it came, but with what Filter() would mask in its normal form masked where
+    /// it stands. Another game may have skipped the filter, so whatever shows another player's words masks
+    /// them with this.
+    QString Mask(QString shown) const;
+
 private:
     struct Node {
         std::map<QChar, int> Next;

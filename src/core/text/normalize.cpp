@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <numeric>
 
 namespace core {
 
@@ -53,6 +54,27 @@ bool isAllowedInChat(char32_t c)
            std::ranges::any_of(ranges, [c](auto range) { return range.first <= c && c <= range.second; });
 }
 
+/// Lower case, and the index in `text` of the character that each unit comes from. A few letters change
+/// length in lower case, so that is done a character at a time wherever the whole would differ.
+QString lowered(const QString &text, QList<qsizetype> &origins)
+{
+    QString lower = text.toLower();
+    if (lower.size() == text.size()) {
+        origins.resize(text.size());
+        std::iota(origins.begin(), origins.end(), 0);
+        return lower;
+    }
+    lower.clear();
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const QString piece = text.sliced(i, pair ? 2 : 1).toLower();
+        lower += piece;
+        origins.insert(origins.size(), piece.size(), i);
+        i += pair ? 2 : 1;
+    }
+    return lower;
+}
+
 bool isGeometricShape(char32_t c)
 {
     return c >= 0x25a0 && c <= 0x25ff;
@@ -62,9 +84,18 @@ bool isGeometricShape(char32_t c)
 
 QString Normalize(const QString &text)
 {
-    const QString lower = text.toLower();
+    QList<qsizetype> origins;
+    return Normalize(text, origins);
+}
+
+QString Normalize(const QString &text, QList<qsizetype> &origins)
+{
+    QList<qsizetype> lowerOrigins;
+    const QString lower = lowered(text, lowerOrigins);
     QString result;
     result.reserve(lower.size());
+    QList<qsizetype> kept;
+    kept.reserve(lower.size());
     QChar last;
     int run = 0;
     for (qsizetype i = 0; i < lower.size(); ++i) {
@@ -74,17 +105,29 @@ QString Normalize(const QString &text)
         if (c == u'\n' || c == u'\r') {
             last = u'\n';
             result += last;
+            kept += lowerOrigins[i];
         } else if (const qsizetype length = spriteTagLength(rest)) {
             result += rest.first(length);
+            kept += lowerOrigins.sliced(i, length);
             i += length - 1;
         } else if (!isHidden(form) && !separatesSingleLetters(lower, i)) {
             run = c == last ? run + 1 : 1;
             last = c;
-            if (run <= longestNormalRun)
+            if (run <= longestNormalRun) {
                 result += c;
+                kept += lowerOrigins[i];
+            }
         }
     }
-    return result.trimmed();
+    // Trimmed as QString::trimmed() trims, with the origins to match.
+    qsizetype begin = 0;
+    qsizetype end = result.size();
+    while (begin < end && result[begin].isSpace())
+        ++begin;
+    while (end > begin && result[end - 1].isSpace())
+        --end;
+    origins = kept.sliced(begin, end - begin);
+    return result.sliced(begin, end - begin);
 }
 
 QString RemoveInvalidUnicode(QString input)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace core {
@@ -8,6 +9,8 @@ namespace core {
 /// (wire::persianLetter), no hidden characters, runs cut to two, and letters that were spaced apart joined
 /// up. Sprite tags stay whole.
 QString Normalize(const QString &text);
+/// The same, and for each unit of the result the index in `text` of the character it comes from.
+QString Normalize(const QString &text, QList<qsizetype> &origins);
 
 /// Keeps only the characters that chat allows, and at most three equal ones in a row.
 QString RemoveInvalidUnicode(QString input);

@@ -143,7 +143,7 @@ platform::Task<> CashController::GetListPlayer()
         co_return;
     }
     const auto board = reply.as<core::LeaderboardReply>();
-    QList<core::BoardRow> rows = core::boardRows(board.topPlayers, m_profile.profileId);
+    QList<core::BoardRow> rows = core::boardRows(board.topPlayers, m_profile.profileId, m_menu.chatFilter);
     // This board tells nothing of badges or crowns.
     for (core::BoardRow &row : rows)
         row.card.Hami = row.card.Vip = 0;

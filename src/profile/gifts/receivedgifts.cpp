@@ -16,12 +16,13 @@ namespace profile {
 
 namespace {
 
-GiftRow rowOf(const core::TransferLogRow &transfer)
+/// Another game may have set the sender's name without the filter.
+GiftRow rowOf(const core::TransferLogRow &transfer, const core::ChatFilter &filter)
 {
     const int kind = transfer.tblTransferredLog_Type;
     const int amount = transfer.tblTransferredLog_Amount;
-    return {transfer.tblTransferredLog_ID, kind, amount, giftText(kind, amount), giftPicture(kind),
-            transfer.tblUsername};
+    return {transfer.tblTransferredLog_ID,    kind, amount, giftText(kind, amount), giftPicture(kind),
+            filter.Mask(transfer.tblUsername)};
 }
 
 } // namespace
@@ -53,7 +54,7 @@ platform::Task<ReceivedGifts::List::Page> ReceivedGifts::fetch()
     QList<GiftRow> rows;
     for (const core::TransferLogRow &transfer : reply.as<QList<core::TransferLogRow>>()) {
         if (transfer.tblTransferredLog_Status == int(core::TransferStatus::Delivered))
-            rows.append(rowOf(transfer));
+            rows.append(rowOf(transfer, m_menu.chatFilter));
     }
     co_return rows;
 }

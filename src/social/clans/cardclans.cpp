@@ -13,7 +13,7 @@ CardClans::CardClans(core::Services &services, menu::MenuCanvasTransition &menu,
     : Controller(services, screens::cardClans, "Social/clans/CardClansView.qml"),
       m_menu(menu),
       m_card(card),
-      m_clans(services, ClanList::Membership::OwnClanOnly),
+      m_clans(services, menu.chatFilter, ClanList::Membership::OwnClanOnly),
       m_rows(services, menu, members, {&m_clans}, screens::cardClanShare)
 {
     connect(&m_rows, &ClanRows::entering, this, &CardClans::clickUsersChat);

@@ -4,11 +4,12 @@
 #include "core/rest/apimanager.h"
 #include "core/services.h"
 #include "core/state/savesystem.h"
+#include "core/text/chatfilter.h"
 
 namespace social {
 
-ClanList::ClanList(core::Services &services, Membership membership)
-    : m_services(services), m_membership(membership), m_loading(services.scheduler)
+ClanList::ClanList(core::Services &services, const core::ChatFilter &filter, Membership membership)
+    : m_services(services), m_filter(filter), m_membership(membership), m_loading(services.scheduler)
 {
     connect(&m_rows, &platform::RowModel::retryRequested, this, [this] { reload(true); });
 }
@@ -52,7 +53,9 @@ platform::Task<> ClanList::fetch(core::Request request, bool showsBusy)
 
     QList<ItemGroupGame> rows;
     for (const wire::Json &json : reply.json()) {
-        const auto clan = wire::fromJson<ClanRoomRow>(json);
+        auto clan = wire::fromJson<ClanRoomRow>(json);
+        // Another game may have named it without the filter.
+        clan.roomName = m_filter.Mask(clan.roomName);
         const bool member = m_membership == Membership::Always ||
                             (m_membership == Membership::AsServerSays ? clan.isMember : clan.roomID == own);
         rows.append({clan, m_services.save.profile.profileId, member});

@@ -6,8 +6,9 @@
 #include "social/clans/clanroomrow.h"
 
 namespace core {
+class ChatFilter;
 struct Services;
-}
+} // namespace core
 
 namespace social {
 
@@ -26,7 +27,7 @@ public:
         OwnClanOnly, ///< For another player's clans: the player's own clan among them.
     };
 
-    ClanList(core::Services &services, Membership membership);
+    ClanList(core::Services &services, const core::ChatFilter &filter, Membership membership);
 
     platform::RowModel *rows() { return &m_rows; }
     const ItemGroupGame *at(int position) const;
@@ -42,6 +43,7 @@ private:
     platform::Task<int> ownClan();
 
     core::Services &m_services;
+    const core::ChatFilter &m_filter;
     const Membership m_membership;
     platform::ListModel<ItemGroupGame> m_rows;
     std::optional<core::Request> m_request;

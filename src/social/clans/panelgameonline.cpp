@@ -35,8 +35,8 @@ PanelGameOnline::PanelGameOnline(core::Services &services, menu::MenuCanvasTrans
     : Controller(services, screens::clans, "Social/clans/ClansView.qml"),
       m_menu(menu),
       m_name(services.keyboard, {.maxLength = 40}),
-      m_myClans(services, ClanList::Membership::Always),
-      m_allClans(services, ClanList::Membership::AsServerSays),
+      m_myClans(services, menu.chatFilter, ClanList::Membership::Always),
+      m_allClans(services, menu.chatFilter, ClanList::Membership::AsServerSays),
       m_rows(services, menu, members, {&m_myClans, &m_allClans}, screens::clanShare)
 {
     connect(&m_name, &core::TextEntry::submitted, this, &PanelGameOnline::BtnSubmitGroup);

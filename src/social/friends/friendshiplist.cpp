@@ -6,6 +6,7 @@
 #include "core/rest/apimanager.h"
 #include "core/services.h"
 #include "core/state/savesystem.h"
+#include "menu/menucanvastransition.h"
 
 using core::Reply;
 using core::Request;
@@ -19,9 +20,9 @@ struct FriendshipIdBody {
     WIRE_RECORD(tblFriendShip_ID)
 };
 
-FriendshipRow rowOf(const wire::Json &json)
+FriendshipRow rowOf(const core::ChatFilter &filter, const wire::Json &json)
 {
-    return {{playerOf(json, "tblLevel", "tblPic")},
+    return {{playerOf(filter, json, "tblLevel", "tblPic")},
             wire::toInt(wire::member(json, "tblFriendShip_ID")),
             wire::fromJson<QString>(wire::member(json, "tblFriendShip_RoomName")),
             friendshipStatusOf(wire::fromJson<QString>(wire::member(json, "tblRequest_Status")))};
@@ -87,7 +88,7 @@ platform::Task<std::optional<QList<FriendshipRow>>> FriendshipList::fetch()
 
     QList<FriendshipRow> rows;
     for (const wire::Json &json : reply.json())
-        rows.append(rowOf(json));
+        rows.append(rowOf(m_menu.chatFilter, json));
     setLoadedCount(int(rows.size()));
     co_return rows;
 }

@@ -4,6 +4,7 @@
 #include "core/ports/adverts.h"
 #include "core/rest/apimanager.h"
 #include "core/state/profile.h"
+#include "menu/menucanvastransition.h"
 #include "social/levellock.h"
 #include "social/likes/liketoggle.h"
 #include "social/screenids.h"
@@ -65,8 +66,9 @@ platform::Task<> LikeController::Request()
 
     QList<LikeUserRow> fresh;
     for (const wire::Json &item : items) {
-        const LikeUserRow row{
-            {playerOf(item)}, wire::toBool(wire::member(item, "iLikedThem")), int(fresh.size())};
+        const LikeUserRow row{{playerOf(m_menu.chatFilter, item)},
+                              wire::toBool(wire::member(item, "iLikedThem")),
+                              int(fresh.size())};
         if (!m_rows.has(positionOf(row.player.ProfileId)))
             fresh.append(row);
     }

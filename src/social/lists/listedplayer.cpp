@@ -1,8 +1,11 @@
 #include "social/lists/listedplayer.h"
 
+#include "core/text/chatfilter.h"
+
 namespace social {
 
-core::FreindRequest playerOf(const wire::Json &row, const char *levelKey, const char *photoKey)
+core::FreindRequest playerOf(const core::ChatFilter &filter, const wire::Json &row, const char *levelKey,
+                             const char *photoKey)
 {
     const auto number = [&](const char *key) { return wire::toInt(wire::member(row, key)); };
     const auto text = [&](const char *key) { return wire::fromJson<QString>(wire::member(row, key)); };
@@ -13,7 +16,7 @@ core::FreindRequest playerOf(const wire::Json &row, const char *levelKey, const 
             .DateVip = text("vip_Time"),
             .Level = number(levelKey),
             .InviteCode = text("tblReferralCode"),
-            .Username = text("tblProfile_UserName"),
+            .Username = filter.Mask(text("tblProfile_UserName")),
             .urlImage = text(photoKey)};
 }
 

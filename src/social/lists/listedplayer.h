@@ -5,6 +5,10 @@
 
 #include <QObject>
 
+namespace core {
+class ChatFilter;
+}
+
 namespace social {
 
 /// Another player as a PlayerItem shows them, with all that their card needs.
@@ -28,8 +32,10 @@ public:
     QString inviteCode() const { return player.InviteCode; }
 };
 
-/// The lists of friends and requests have keys of their own for the level and the photo.
-core::FreindRequest playerOf(const wire::Json &row, const char *levelKey = "tblProfile_Level",
+/// The lists of friends and requests have keys of their own for the level and the photo. Another game may
+/// have set the name without the filter, so it comes masked.
+core::FreindRequest playerOf(const core::ChatFilter &filter, const wire::Json &row,
+                             const char *levelKey = "tblProfile_Level",
                              const char *photoKey = "tblProfile_Pic");
 
 } // namespace social

@@ -64,6 +64,8 @@ platform::Task<> ClanMembers::getAllmembersClan()
     QList<ClanMember> members;
     for (const wire::Json &json : listed) {
         auto member = wire::fromJson<ClanMember>(json);
+        // Another game may have set the name without the filter.
+        member.userName = m_menu.chatFilter.Mask(member.userName);
         if (!member.isOwner() && (ownsClan || member.profileID == self))
             member.button = ownsClan ? ClanMember::Remove : ClanMember::Leave;
         members.append(member);

@@ -84,7 +84,7 @@ platform::Task<> UserSearch::ask(ProfileSearchFilter body)
 
     QList<ListedPlayer> found;
     for (const wire::Json &row : reply.json())
-        found.append({playerOf(row)});
+        found.append({playerOf(m_menu.chatFilter, row)});
     items.reset(found);
 }
 

@@ -21,21 +21,21 @@ struct LeaderboardClan {
     WIRE_RECORD(tblGameRoom_Name, totalScore, tblGameRoom_Level, tblGameRoom_RoomPic)
 };
 
-Standings likeStandings(const wire::Json &list)
+Standings likeStandings(const wire::Json &list, const core::ChatFilter &filter)
 {
     auto players = wire::fromJson<QList<core::LeaderboardPlayer>>(list);
     for (int i = 0; i < players.size(); ++i)
         players[i].totalScore = wire::toInt(wire::member(list[i], "likeCount"));
     constexpr int nobody = -1;
-    return {core::boardRows(players, nobody)};
+    return {core::boardRows(players, nobody, filter)};
 }
 
-Standings clanStandings(const wire::Json &list)
+Standings clanStandings(const wire::Json &list, const core::ChatFilter &filter)
 {
     Standings standings;
     for (const LeaderboardClan &clan : wire::fromJson<QList<LeaderboardClan>>(list)) {
         standings.rows.append({.rank = int(standings.rows.size()) + 1,
-                               .name = clan.tblGameRoom_Name,
+                               .name = filter.Mask(clan.tblGameRoom_Name),
                                .level = clan.tblGameRoom_Level,
                                .score = clan.totalScore,
                                .avatar = clan.tblGameRoom_RoomPic,
@@ -82,18 +82,19 @@ Request boardRequest(const BoardQuery &query, int profileId, int appId)
     }
 }
 
-std::optional<Standings> standingsOf(Board board, const core::Reply &reply, int profileId)
+std::optional<Standings> standingsOf(Board board, const core::Reply &reply, int profileId,
+                                     const core::ChatFilter &filter)
 {
     const wire::Json &list = board == Board::Likes ? reply.json() : wire::member(reply.json(), "topPlayers");
     if (!list.is_array())
         return std::nullopt;
     if (board == Board::Likes)
-        return likeStandings(list);
+        return likeStandings(list, filter);
     if (board == Board::Clans)
-        return clanStandings(list);
+        return clanStandings(list, filter);
 
     const auto read = reply.as<core::LeaderboardReply>();
-    Standings standings{core::boardRows(read.topPlayers, profileId)};
+    Standings standings{core::boardRows(read.topPlayers, profileId, filter)};
     if (board == Board::Inventory)
         standings.own = wire::fromJson<std::optional<OwnPlace>>(wire::member(reply.json(), "currentUser"));
     else if (read.myRank > 0)

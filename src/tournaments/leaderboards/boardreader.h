@@ -30,6 +30,7 @@ std::optional<core::GameId> gameOf(menu::Board board);
 core::Request boardRequest(const BoardQuery &query, int profileId, int appId);
 
 /// Nothing when the reply holds no list of rows, as a broken server or a page in its way answers.
-std::optional<Standings> standingsOf(menu::Board board, const core::Reply &reply, int profileId);
+std::optional<Standings> standingsOf(menu::Board board, const core::Reply &reply, int profileId,
+                                     const core::ChatFilter &filter);
 
 } // namespace tournaments

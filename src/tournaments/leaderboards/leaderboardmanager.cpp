@@ -105,7 +105,7 @@ platform::Task<> Leaderboardmanager::load()
     const core::Reply reply = co_await m_loading(m_services.api.Get(request));
     std::optional<Standings> standings;
     if (reply)
-        standings = standingsOf(m_query.board, reply, m_profile.profileId);
+        standings = standingsOf(m_query.board, reply, m_profile.profileId, m_menu.chatFilter);
     if (standings)
         display(std::move(*standings), prizesOn(m_gameData.tournoment.Day));
     m_rows.setStatus(standings ? RowModel::Ready : RowModel::Failed);
