@@ -10,6 +10,7 @@
 #include "platform/sound/microphone.h"
 #include "platform/sound/sounddevice.h"
 #include "support/chatpeer.h"
+#include "support/items.h"
 #include "support/missions.h"
 #include "support/world.h"
 #include "ui/text/emojiplaces.h"
@@ -239,6 +240,7 @@ TEST_F(ChatJourney, TheFilterReadsWhatTheBoardsWillShow)
         {R"(سلام \u0642\u062d\u0628\u0647)", "سلام ****"},
         {R"(\\u0642\\u062d\\u0628\\u0647)", R"(\u0642\u062d\u0628\u0647)"},
         {R"(<\u0073ize=90>بزرگ)", "<=90>بزرگ"},
+        {"قوانین تو velqora.app/rules/ هست", "قوانین تو velqora.app/rules/ هست"},
     };
     for (int sent = 1; const auto &[typed, shown] : cases) {
         say(sara, typed);
@@ -248,6 +250,8 @@ TEST_F(ChatJourney, TheFilterReadsWhatTheBoardsWillShow)
         world.advance(6s);
         ++sent;
     }
+    // An address keeps its order inside a right-to-left message, its last slash included.
+    EXPECT_TRUE(drawsAsWritten(amir.waitFor("message0/massageText"), "velqora.app/rules/"));
 }
 
 TEST_F(ChatJourney, AReplyQuotesAMessageAsTheFilterHasReadIt)
