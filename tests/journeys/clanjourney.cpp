@@ -209,6 +209,7 @@ TEST_F(ClanJourney, AClanThatIsGoneSinceItsListWasReadIsNotEntered)
         reza.waitForToast(core::messages::roomRefused);
         world.advance(1s);
         EXPECT_FALSE(reza.sees(menu::screens::chatRoom));
+        EXPECT_FALSE(reza.sees(row)) << "the gone clan's row";
     };
     const int clan = foundOwls({&amir, &reza});
     openClans(reza, 0);
