@@ -131,6 +131,9 @@ TEST_F(ClanJourney, AClanIsFoundedJoinedAndFedUpALevel)
     startMissionDay(amir, 2);
     amir.tap("Btn_startGame");
     world.waitFor([&] { return amir.text("bottle8/txt_bot") == "2"; }, "the bottles");
+    // The hint counts no other number of bottles than the strip shows.
+    ASSERT_TRUE(amir.sees("mission4") && !amir.sees("mission5"));
+    EXPECT_FALSE(amir.text("missionsHint").contains("چهار"));
     amir.shot("clan-pet");
     for (int reaction = 0; reaction < 8; ++reaction) {
         amir.tap("labubu");
