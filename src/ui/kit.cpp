@@ -62,7 +62,7 @@ QUrl Kit::resource(const QString &name) const
 
 QString Kit::plainText(const QString &text, bool latinDigits) const
 {
-    return latinDigits ? text : withShownDigits(text);
+    return shownText(text, latinDigits);
 }
 
 QString Kit::markup(const QString &text, bool latinDigits, bool colorTags, int emojiSize) const

@@ -11,6 +11,7 @@
 #include "platform/sound/sounddevice.h"
 #include "support/chatpeer.h"
 #include "support/hubclient.h"
+#include "support/items.h"
 #include "support/missions.h"
 #include "support/world.h"
 #include "ui/text/emojiplaces.h"
@@ -252,6 +253,7 @@ TEST_F(ChatJourney, TheFilterReadsWhatTheBoardsWillShow)
         {"<cosizelor=red>سرخ", "<=red>سرخ"},
         {"<voffvoffsetset=9>بالا", "<=9>بالا"},
         {"<sicolorze=9>ریز", "<=9>ریز"},
+        {"قوانین تو velqora.app/rules/ هست", "قوانین تو velqora.app/rules/ هست"},
     };
     for (int sent = 1; const auto &[typed, shown] : cases) {
         say(sara, typed);
@@ -261,6 +263,8 @@ TEST_F(ChatJourney, TheFilterReadsWhatTheBoardsWillShow)
         world.advance(6s);
         ++sent;
     }
+    // An address keeps its order inside a right-to-left message, its last slash included.
+    EXPECT_TRUE(drawsAsWritten(amir.waitFor("message0/massageText"), "velqora.app/rules/"));
 }
 
 TEST_F(ChatJourney, AReplyQuotesAMessageAsTheFilterHasReadIt)

@@ -131,6 +131,9 @@ TEST_F(ClanJourney, AClanIsFoundedJoinedAndFedUpALevel)
     startMissionDay(amir, 2);
     amir.tap("Btn_startGame");
     world.waitFor([&] { return amir.text("bottle8/txt_bot") == "2"; }, "the bottles");
+    // The hint counts no other number of bottles than the strip shows.
+    ASSERT_TRUE(amir.sees("mission4") && !amir.sees("mission5"));
+    EXPECT_FALSE(amir.text("missionsHint").contains("چهار"));
     amir.shot("clan-pet");
     for (int reaction = 0; reaction < 8; ++reaction) {
         amir.tap("labubu");
@@ -209,6 +212,7 @@ TEST_F(ClanJourney, AClanThatIsGoneSinceItsListWasReadIsNotEntered)
         reza.waitForToast(core::messages::roomRefused);
         world.advance(1s);
         EXPECT_FALSE(reza.sees(menu::screens::chatRoom));
+        EXPECT_FALSE(reza.sees(row)) << "the gone clan's row";
     };
     const int clan = foundOwls({&amir, &reza});
     openClans(reza, 0);

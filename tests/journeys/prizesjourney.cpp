@@ -6,6 +6,7 @@
 #include "platform/stage/stage.h"
 #include "server/operator/commands.h"
 #include "server/prizeshop/prizeshop.h"
+#include "support/items.h"
 #include "support/restclient.h"
 #include "support/world.h"
 
@@ -226,15 +227,19 @@ TEST_F(PrizesJourney, WithoutAConnectionTheWheelStaysAndCountsNothing)
     EXPECT_TRUE(sara.menu().progression.isSpin());
 }
 
-TEST_F(PrizesJourney, AnAddressInAPrizesDescriptionKeepsItsDigits)
+TEST_F(PrizesJourney, AnAddressInAPrizesDescriptionKeepsItsDigitsAndItsOrder)
 {
     world.server.db().run("UPDATE prizes SET description = ? WHERE id = 2",
-                          "تا 3 روز بعد از سفارش، http://127.0.0.1:28500/ یا 127.0.0.1 یا help2@velqora.app");
+                          "تا 3 روز بعد از سفارش، http://127.0.0.1:28500/ یا 127.0.0.1 یا help2@velqora.app. "
+                          "برای پیگیری به https://velqora.app/ سر بزنید");
     Player &sara = addPlayer();
     sara.tap("plusPill");
     sara.tap("prize1");
     EXPECT_EQ(sara.shown("text_des"), "تا ۳ روز بعد از سفارش، \u2066http://127.0.0.1:28500/\u2069 یا "
-                                      "\u2066127.0.0.1\u2069 یا \u2066help2@velqora.app\u2069");
+                                      "\u2066127.0.0.1\u2069 یا \u2066help2@velqora.app\u2069. "
+                                      "برای پیگیری به \u2066https://velqora.app/\u2069 سر بزنید");
+    for (const QString address : {"http://127.0.0.1:28500/", "help2@velqora.app", "https://velqora.app/"})
+        EXPECT_TRUE(drawsAsWritten(sara.waitFor("text_des"), address)) << address.toStdString();
     sara.shot("plus-shop-detail-address");
 }
 

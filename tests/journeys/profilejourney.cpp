@@ -132,6 +132,39 @@ TEST_F(ProfileJourney, ChangesNameAndAvatarForCoins)
     EXPECT_EQ(sara.profile().imageUrl, 3);
 }
 
+TEST_F(ProfileJourney, TheOwnRowOfThePartyGameFollowsARename)
+{
+    Player &sara = openProfile([](core::DataKeeper &state) {
+        state.CustomPlayers = {{"سارا", 0}, {"امیر", 1}};
+    });
+    sara.tap("category1");
+    retype(sara, "inputname", "نگار نو");
+    sara.press(Qt::Key_Return);
+    sara.waitForToast("ویرایش با موفقیت انجام شد");
+    close(sara);
+
+    // Newest first, as the players list shows them.
+    sara.menu().OpenChooseQuestionCanvas();
+    sara.tap("pack2");
+    EXPECT_EQ(sara.waitFor("remove1").property("text"), "حذف نگار نو");
+    sara.tap("playButton");
+    for (const char *button : {"uiSpinButton", "dareButton", "okButton", "uiEndMatchButton"}) {
+        if (QString(button) == "dareButton")
+            world.advance(8100ms);
+        sara.tap(button);
+    }
+    QStringList ranked;
+    for (const QString rank : {"rank1/playerText", "rank2/playerText"})
+        ranked.append(sara.text(rank));
+    ranked.sort();
+    EXPECT_EQ(ranked, QStringList({"امیر", "نگار نو"}));
+    sara.restart();
+    const auto &players = sara.state().CustomPlayers;
+    EXPECT_TRUE(
+        std::ranges::any_of(players, [](const auto &player) { return player.playerName == "نگار نو"; }));
+    EXPECT_EQ(players.size(), 2);
+}
+
 TEST_F(ProfileJourney, PublishesShapedDataAndShowsItReadable)
 {
     Player &sara = openProfile();

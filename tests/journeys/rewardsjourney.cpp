@@ -1,4 +1,5 @@
 #include "core/clock/serverclock.h"
+#include "core/notices/messages.h"
 #include "core/ports/adverts.h"
 #include "core/ports/missions.h"
 #include "core/ports/products.h"
@@ -220,6 +221,7 @@ TEST_F(RewardsJourney, HouseAdvertsComeWithTheirOwnPicturesUntilOpened)
     Player &sara = world.addPlayer("سارا");
     QList<menu::Ads> &adverts = sara.menu().houseAdverts.AdsList;
     ASSERT_EQ(adverts.size(), 3);
+    const QList<menu::Ads> offered = adverts;
     const auto showOnly = [&](const menu::Ads &advert) {
         adverts = {advert};
         for (int tries = 0; tries < 100 && !sara.services().stage.isShown("houseAdvert"); ++tries)
@@ -241,6 +243,15 @@ TEST_F(RewardsJourney, HouseAdvertsComeWithTheirOwnPicturesUntilOpened)
               .banner = world.server.url() + "none.png"});
     EXPECT_FALSE(hasBanner());
     EXPECT_FALSE(sara.sees("myket"));
+    sara.tap("houseAdvert/closeButton");
+
+    // A link that the game refuses to open is told, and leaves the advert to show again.
+    menu::Ads refused = offered[1];
+    refused.myket = "file:///etc/passwd";
+    showOnly(refused);
+    sara.tap("myket");
+    sara.waitForToast(core::messages::linkRefused);
+    EXPECT_EQ(world.browser.opened.size(), 1);
 
     sara.restart();
     EXPECT_EQ(sara.menu().houseAdverts.AdsList.size(), 2);

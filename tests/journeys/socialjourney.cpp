@@ -251,11 +251,16 @@ TEST_F(SocialJourney, ARoomThatCannotBeEnteredIsLeftWithAWord)
     amir.tap("player0/endButton");
     amir.tap("player0/endButton");
     amir.waitForToast("دوستی تمام شد");
+    EXPECT_EQ(amir.text("Countfreinds"), "0");
+    EXPECT_FALSE(amir.sees("player0"));
     sara.tap("player0/chatButton");
     sara.waitForToast(core::messages::roomRefused);
     world.advance(1s);
     EXPECT_FALSE(sara.sees(menu::screens::chatRoom));
     EXPECT_TRUE(sara.sees(menu::screens::friends));
+    // The row that was gone on the server goes from the list and its count too.
+    EXPECT_FALSE(sara.sees("player0"));
+    EXPECT_EQ(sara.text("Countfreinds"), "0");
 
     // Friends again, in their room; the friendship ends during an outage, and the room is not joined again.
     relate(sara.id(), amir.id(), true);

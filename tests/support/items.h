@@ -12,4 +12,11 @@ double effectiveOpacity(const QQuickItem &item);
 
 void scrollIntoView(QQuickItem &item);
 
+/// Where a plain-text label draws the characters of its text from `from` on: the extent of each one's
+/// glyphs across its line, as Qt's engine lays the label's lines out for the screen.
+QList<QRectF> drawnCharacters(QQuickItem &label, qsizetype from, qsizetype count);
+
+/// Whether the label draws `word`, found in its shown text, on one line from left to right as written.
+bool drawsAsWritten(QQuickItem &label, const QString &word);
+
 } // namespace test

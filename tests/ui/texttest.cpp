@@ -11,7 +11,7 @@ TEST(LabelText, OnlyEmojiAndOurOwnColoursBecomeMarkup)
 
     const QString hostile = toMarkup("😀<img src=x>&❤", {});
     EXPECT_TRUE(hostile.contains("emoji/1f600") && hostile.contains("emoji/2764"));
-    EXPECT_TRUE(hostile.contains("&lt;img src=x&gt;&amp;"));
+    EXPECT_TRUE(hostile.contains("&lt;img \u2066src=x\u2069&gt;&amp;"));
 
     EXPECT_TRUE(toMarkup("<color=#FFE000>5٠۱2</color>", {.colorTags = true})
                     .contains("<font color=\"#FFE000\">۵۰۱۲</font>"));
@@ -24,10 +24,14 @@ TEST(LabelText, OnlyAddressesCodesAndLatinWordsKeepLatinDigits)
           {"ساعت 12:30 روز 1.5", "ساعت ۱۲:۳۰ روز ۱.۵"},
           {"http://127.0.0.1:28500/ ببین", "\u2066http://127.0.0.1:28500/\u2069 ببین"},
           {"127.0.0.1:28500 یا 10.0.0.1", "\u2066127.0.0.1:28500\u2069 یا \u206610.0.0.1\u2069"},
-          {"a1@mail2.com", "\u2066a1@mail2.com\u2069"},
+          {"a1@mail2.com.", "\u2066a1@mail2.com\u2069."},
+          {"به https://velqora.app/ سر بزن", "به \u2066https://velqora.app/\u2069 سر بزن"},
+          {"من Ali: 12", "من Ali: ۱۲"},
           {"\u2068liker00\u2069 به 2 نفر", "\u2068liker00\u2069 به ۲ نفر"},
           {"علی12", "علی۱۲"}})
-        EXPECT_EQ(withShownDigits(QString::fromUtf8(text)), QString::fromUtf8(shown)) << text;
+        EXPECT_EQ(shownText(QString::fromUtf8(text)), QString::fromUtf8(shown)) << text;
+    // Digits as typed, and addresses isolated all the same.
+    EXPECT_EQ(shownText("ساعت 12 در 127.0.0.1/a", true), "ساعت 12 در \u2066127.0.0.1/a\u2069");
 
     EXPECT_TRUE(
         toMarkup("😀 http://127.0.0.1:28500/ 5", {}).contains("\u2066http://127.0.0.1:28500/\u2069 ۵"));

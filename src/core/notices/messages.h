@@ -9,6 +9,7 @@ inline constexpr char notEnoughCoins[] = "ای شانس...سکه کافی ندا
 inline constexpr char noRoom[] = "به سقف رسیدی...بیشتر از این جا نمی‌شه";
 inline constexpr char connectionError[] = "خطا در اتصال...بررسی اینترنت";
 inline constexpr char roomRefused[] = "ورود به این اتاق ممکن نشد";
+inline constexpr char linkRefused[] = "باز کردن این لینک ممکن نشد";
 inline constexpr char waitForConnection[] = "برای اتصال کمی صبر کنید...دوباره تلاش کن!";
 
 } // namespace core::messages

@@ -157,7 +157,7 @@ AccountLoader::Outcome AccountLoader::finish(const ProfileRecord &record, bool l
     server.Device = record.tblProfile_Device;
 
     Profile &profile = m_services.save.profile;
-    profile.displayName = record.tblProfile_UserName;
+    m_services.save.gameData.setDisplayName(record.tblProfile_UserName);
     profile.InviteCode = record.tblProfile_ReferralCode;
     if (!localIsNewer) {
         profile.email = record.tblProfile_Email;

@@ -2,6 +2,9 @@
 
 #include "wire/timetext.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace core {
 
 void GameData::EditQuestion(const Question &question, const QString &oldText)
@@ -15,6 +18,19 @@ void GameData::RemoveCustomPlayer(const QString &name)
     const auto found = std::ranges::find(CustomPlayers, name, &CustomPlayer::playerName);
     if (found != CustomPlayers.end())
         CustomPlayers.erase(found);
+}
+
+void GameData::setDisplayName(const QString &name)
+{
+    const QString old = std::exchange(Profile.displayName, name);
+    const auto own = std::ranges::find(CustomPlayers, old, &CustomPlayer::playerName);
+    if (old == name || own == CustomPlayers.end())
+        return;
+    // Two rows of one name could not be told apart, so one that already bears it stays alone.
+    if (std::ranges::find(CustomPlayers, name, &CustomPlayer::playerName) != CustomPlayers.end())
+        CustomPlayers.erase(own);
+    else
+        own->playerName = name;
 }
 
 void GameData::ResetCustomPlayersScore()

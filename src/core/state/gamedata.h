@@ -15,6 +15,8 @@ struct GameData : DataKeeper {
     void EditQuestion(const Question &question, const QString &oldText);
 
     void RemoveCustomPlayer(const QString &name);
+    /// Renames the player, and the party game's row that bears their name with them.
+    void setDisplayName(const QString &name);
     void ResetCustomPlayersScore();
 
     /// Sets up the calendar and the missions where they never were.

@@ -1,5 +1,7 @@
 #include "economy/adverts/adscontrollers.h"
 
+#include "core/notices/messages.h"
+#include "core/notices/toastcanvas.h"
 #include "platform/device/links.h"
 #include "platform/net/pictures.h"
 #include "platform/random.h"
@@ -45,8 +47,10 @@ QString adsControllers::myket() const
 
 void adsControllers::openlink(const QString &link)
 {
+    // Only a link that opened has been seen; a refused one shows again.
+    if (!platform::OpenUrl(link))
+        return m_services.toast.negative(core::messages::linkRefused);
     m_adverts.markOpened(m_advert);
-    platform::OpenUrl(link);
 }
 
 platform::Task<> adsControllers::initAsync(menu::Ads advert)

@@ -1,5 +1,7 @@
 #include "menu/home/doors.h"
 
+#include "core/notices/messages.h"
+#include "core/notices/toastcanvas.h"
 #include "core/rest/apimanager.h"
 #include "core/state/gamedata.h"
 #include "menu/home/panelids.h"
@@ -47,7 +49,7 @@ void Doors::open(Door door)
     case Information: return m_menu.open(screens::information);
     case MailHelp: return m_menu.OpenActivityUser(pages::mail);
     case ChatHelp: return m_menu.OpenActivityUser(pages::chatHelp);
-    case Channel: return void(platform::OpenUrl(QString::fromStdString(m_services.settings.telegramUrl)));
+    case Channel: return openLink(m_services.settings.telegramUrl);
     case Rating: return OnRateButton();
     case PhoneNumber:
         // The keypad asks for no code, so it only replaces a number that was verified.
@@ -73,7 +75,13 @@ void Doors::OnRateButton()
     const std::string link = (myket ? "myket://comment?id=" : "bazaar://details?id=") + settings.packageId;
     // Without the store's app, its web page will do.
     if (!platform::openStoreLink(QUrl(QString::fromStdString(link))))
-        platform::OpenUrl(QString::fromStdString(myket ? settings.myketUrl : settings.bazaarUrl));
+        openLink(myket ? settings.myketUrl : settings.bazaarUrl);
+}
+
+void Doors::openLink(const std::string &address)
+{
+    if (!platform::OpenUrl(QString::fromStdString(address)))
+        m_services.toast.negative(core::messages::linkRefused);
 }
 
 } // namespace menu

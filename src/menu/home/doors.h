@@ -64,6 +64,8 @@ public:
 
 private:
     void OnRateButton();
+    /// Opens a web address, or tells the player that it cannot.
+    void openLink(const std::string &address);
 
     core::Services &m_services;
     MenuCanvasTransition &m_menu;

@@ -1,6 +1,8 @@
 #include "menu/settings/settingcanvas.h"
 
 #include "core/notices/busyoverlay.h"
+#include "core/notices/messages.h"
+#include "core/notices/toastcanvas.h"
 #include "core/ports/adverts.h"
 #include "core/rest/apimanager.h"
 #include "core/sound/audiomanager.h"
@@ -71,8 +73,9 @@ void SettingCanvas::onMoreGamesButton()
 {
     const wire::Settings &settings = m_services.settings;
     const bool isMyket = m_services.api.market == core::Market::Myket;
-    platform::OpenUrl(
-        QString::fromStdString(isMyket ? settings.myketDeveloperUrl : settings.bazaarDeveloperUrl));
+    if (!platform::OpenUrl(
+            QString::fromStdString(isMyket ? settings.myketDeveloperUrl : settings.bazaarDeveloperUrl)))
+        m_services.toast.negative(core::messages::linkRefused);
 }
 
 void SettingCanvas::onBackButton()

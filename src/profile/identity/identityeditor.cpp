@@ -53,7 +53,7 @@ platform::Task<> IdentityEditor::onchangename()
     const bool accepted = co_await m_life(update(core::Request("Profile/Update").json(record)));
     if (!accepted)
         co_return;
-    m_profile.displayName = name;
+    m_services.save.gameData.setDisplayName(name);
     m_name.dismiss();
     finish(Edit::Name);
 }

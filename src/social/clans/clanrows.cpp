@@ -101,8 +101,11 @@ platform::Task<> ClanRows::chatRoomAsync(ItemGroupGame row)
     const std::optional<bool> answer = co_await m_life(hub.CreatePUblicRoom(rooms, roomHistory));
     if (!answer.has_value())
         co_return m_services.toast.negative(core::messages::connectionError);
-    if (!*answer)
+    // A clan's room is refused only once the clan is gone, so its row goes too.
+    if (!*answer) {
+        removeRow(row.clan.roomID);
         co_return m_services.toast.negative(core::messages::roomRefused);
+    }
 
     // Only now, since a refusal leaves the player where the row was tapped.
     emit entering();

@@ -53,9 +53,11 @@ platform::Task<> FresItems::enterRoom(FriendshipRow row)
     const std::optional<bool> answer = co_await m_listing(hub.CreatePUblicRoom(rooms, roomHistory));
     if (!answer.has_value())
         co_return m_services.toast.negative(core::messages::connectionError);
-    // The friendship may have ended since the list was read.
-    if (!*answer)
+    // The friendship may have ended since the list was read, so its row goes.
+    if (!*answer) {
+        removeRow(row.tblFriendShip_ID);
         co_return m_services.toast.negative(core::messages::roomRefused);
+    }
 
     m_menu.room = {.roomName = row.Roomname,
                    .clientName = row.name(),
@@ -70,9 +72,9 @@ platform::Task<> FresItems::endFriendship(FriendshipRow row)
     const bool ended = co_await m_life(deleteOnServer(row.tblFriendShip_ID));
     if (!ended)
         co_return;
+    removeRow(row.tblFriendShip_ID);
     m_services.toast.positive("دوستی تمام شد");
     co_await m_life(m_services.ports.chatHub->DeleteRoom(row.Roomname));
-    removeRow(row.tblFriendShip_ID);
 }
 
 void FresItems::setArmed(int friendshipId, bool armed)

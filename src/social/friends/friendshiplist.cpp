@@ -72,7 +72,9 @@ platform::Task<bool> FriendshipList::deleteOnServer(int friendshipId)
 
 void FriendshipList::removeRow(int friendshipId)
 {
+    const int before = m_rows.rowCount();
     m_rows.removeIf([&](const FriendshipRow &row) { return row.tblFriendShip_ID == friendshipId; });
+    setLoadedCount(m_loadedCount - (before - m_rows.rowCount()));
 }
 
 platform::Task<std::optional<QList<FriendshipRow>>> FriendshipList::fetch()

@@ -55,6 +55,7 @@ signals:
 protected:
     /// Ends a friendship or a request on the server. A failure is told to the player.
     platform::Task<bool> deleteOnServer(int friendshipId);
+    /// Takes the row away, and off the count.
     void removeRow(int friendshipId);
 
     core::Services &m_services;

@@ -24,9 +24,11 @@ Card {
             Chip { objectName: "petLevel"; value: "سطح کلن " + Kit.grouped(root.level); tone: Theme.violet }
         }
 
+        // Names no count, so it holds for however many missions the day brings.
         Label {
+            objectName: "missionsHint"
             Layout.fillWidth: true
-            value: "هر چهارتا رو که کامل کنی، کلن یه سطح می‌ره بالا!"
+            value: "همه‌شون رو که کامل کنی، کلن یه سطح می‌ره بالا!"
             size: 12
             color: Theme.muted
         }

@@ -79,25 +79,29 @@ QString grouped(qint64 number)
     return QLocale(QLocale::English).toString(number);
 }
 
-QString withShownDigits(const QString &text)
+QString shownText(const QString &text, bool latinDigits)
 {
+    const auto digit = [latinDigits](QChar c) { return latinDigits ? c : withPersianDigit(c); };
     QString shown;
     shown.reserve(text.size());
     for (qsizetype start = 0; start < text.size();) {
         qsizetype end = start;
         while (end < text.size() && isAddressCharacter(text[end]))
             ++end;
+        // A stop or a question mark after a word ends the sentence, so it stays with the sentence.
+        while (end > start && QStringView(u".:?").contains(text[end - 1]))
+            --end;
         if (end == start) {
-            shown += withPersianDigit(text[start++]);
+            shown += digit(text[start++]);
             continue;
         }
         const QStringView word = QStringView(text).sliced(start, end - start);
         if (!keepsLatinDigits(word))
-            std::ranges::transform(word, std::back_inserter(shown), withPersianDigit);
-        else if (std::ranges::none_of(word, [](QChar c) { return c.isDigit(); }) ||
-                 std::ranges::all_of(word, [](QChar c) { return c.isLetterOrNumber(); }))
+            std::ranges::transform(word, std::back_inserter(shown), digit);
+        else if (std::ranges::all_of(word, [](QChar c) { return c.isLetterOrNumber(); }))
             shown += word;
-        // Left to right, so that the slashes and dots at its ends stay with it in a right-to-left line.
+        // Isolated left to right: otherwise the slashes, dots and signs at its ends take the direction of
+        // the right-to-left line around them, and are drawn at its other end.
         else
             shown += QChar(0x2066) + word.toString() + QChar(0x2069);
         start = end;
@@ -115,7 +119,7 @@ QString toMarkup(const QString &text, const MarkupOptions &options)
     // Shown digits depend on the word around them, so each stretch between pictures and tags is shown whole.
     QString stretch;
     const auto endStretch = [&] {
-        markup += (options.latinDigits ? stretch : withShownDigits(stretch)).toHtmlEscaped();
+        markup += shownText(stretch, options.latinDigits).toHtmlEscaped();
         stretch.clear();
     };
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);

@@ -7,11 +7,12 @@ namespace ui {
 /// ASCII digits become U+0660 to U+0669.
 QString withArabicDigits(QString text);
 
-/// ASCII and Arabic-Indic digits become the Persian U+06F0 to U+06F9, as every label shows them, except
-/// within a word that is an address, an e-mail, a code or a link: a run of ASCII letters, digits and the
-/// punctuation of addresses that holds a Latin letter, or is a numeric IPv4 address. Such a word, a Latin
-/// name such as "liker00" included, reads the same on every screen. An address is isolated left to right.
-QString withShownDigits(const QString &text);
+/// As every label shows text. ASCII and Arabic-Indic digits become the Persian U+06F0 to U+06F9, unless
+/// `latinDigits`, except within a word that is an address, an e-mail, a code or a link: a run of ASCII
+/// letters, digits and the punctuation of addresses that holds a Latin letter, or is a numeric IPv4 address.
+/// Such a word, a Latin name such as "liker00" included, reads the same on every screen; one that holds
+/// punctuation is isolated left to right, so that its punctuation stays where it is written.
+QString shownText(const QString &text, bool latinDigits = false);
 
 /// With a comma between each three digits, as every price, balance, score and count shows.
 QString grouped(qint64 number);

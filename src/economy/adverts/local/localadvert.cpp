@@ -1,5 +1,8 @@
 #include "economy/adverts/local/localadvert.h"
 
+#include "core/notices/messages.h"
+#include "core/notices/toastcanvas.h"
+#include "core/services.h"
 #include "platform/device/links.h"
 #include "wire/settings.h"
 
@@ -21,7 +24,7 @@ void LocalAdvert::present(const platform::NativeAd &advert)
 
 void LocalAdvert::followLink()
 {
-    openAdvertLink(m_services.settings, m_advert);
+    openAdvertLink(m_services, m_advert);
 }
 
 FullScreenAdvert::FullScreenAdvert(core::Services &services)
@@ -61,12 +64,14 @@ bool FullScreenAdvert::onBack()
     return true;
 }
 
-void openAdvertLink(const wire::Settings &settings, const platform::NativeAd &advert)
+void openAdvertLink(core::Services &services, const platform::NativeAd &advert)
 {
+    const wire::Settings &settings = services.settings;
     const QHash<QString, std::string> links{{"channel", settings.telegramUrl},
                                             {"games", settings.bazaarDeveloperUrl},
                                             {"download", settings.directUrl}};
-    platform::OpenUrl(QString::fromStdString(links.value(advert.id)));
+    if (!platform::OpenUrl(QString::fromStdString(links.value(advert.id))))
+        services.toast.negative(core::messages::linkRefused);
 }
 
 } // namespace economy

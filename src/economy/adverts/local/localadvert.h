@@ -60,7 +60,7 @@ private:
     platform::Promise<bool> m_watched;
 };
 
-/// Opens the page that one of the local network's adverts is for.
-void openAdvertLink(const wire::Settings &settings, const platform::NativeAd &advert);
+/// Opens the page that one of the local network's adverts is for, or tells the player that it cannot.
+void openAdvertLink(core::Services &services, const platform::NativeAd &advert);
 
 } // namespace economy

@@ -54,7 +54,7 @@ platform::Task<std::optional<NativeAd>> LocalAdvertNetwork::loadNative()
 
 void LocalAdvertNetwork::recordClick(const NativeAd &advert)
 {
-    openAdvertLink(m_adverts.services.settings, advert);
+    openAdvertLink(m_adverts.services, advert);
 }
 
 platform::Task<> LocalAdvertNetwork::play(AdFormat format)
