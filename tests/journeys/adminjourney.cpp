@@ -102,9 +102,18 @@ TEST_F(AdminJourney, AReportEndsInABlockAndAPhotoInItsApproval)
     EXPECT_EQ(mina.text("CountReport"), "تعداد : 1");
     EXPECT_EQ(mina.text("PageReport"), "1 تا 1");
     mina.shot("admin-reports");
+    // A purge takes the rows of the open list, and its counters go with them.
+    mina.tap("purgeReportsButton");
+    mina.waitForToast("کل گزارش ها پاک شد");
+    EXPECT_FALSE(mina.sees("report0"));
+    EXPECT_FALSE(mina.sees("CountReport"));
+    mina.tap("reportsButton");
+    mina.waitFor("report0");
     mina.tap("report0/blockButton");
     mina.waitForToast("تخلف ثبت شد");
     mina.waitUntilGone("report0");
+    EXPECT_EQ(mina.text("CountReport"), "تعداد : 0");
+    EXPECT_EQ(mina.text("PageReport"), "1 تا 0") << "As a list without reports reads";
     mina.shot("admin-reports-done");
 
     // Amir's word no longer reaches the room, and the chat's door tells him why.
@@ -124,6 +133,7 @@ TEST_F(AdminJourney, AReportEndsInABlockAndAPhotoInItsApproval)
     mina.tap("photo0/approveButton");
     mina.waitForToast("عکس تایید شد");
     mina.waitUntilGone("photo0");
+    EXPECT_EQ(mina.text("CountReport"), "تعداد : 0");
     amir.waitForToast("عکس پروفایل شما تایید شد");
 
     const std::string picture = value("SELECT picture FROM profiles WHERE id = ?", amir.id());

@@ -1,4 +1,5 @@
 #include "core/clock/serverclock.h"
+#include "core/keyboard/keysmanger.h"
 #include "core/notices/busyoverlay.h"
 #include "core/notices/messages.h"
 #include "core/rest/apimanager.h"
@@ -16,6 +17,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <functional>
 
 using namespace menu;
 using testing::ElementsAre;
@@ -209,6 +211,49 @@ TEST_F(HomeJourney, EveryOfferPageShowsAndActs)
     sara.menu().OpenActivityUser(pages::stickerPack);
     sara.tap("offerButton");
     world.waitFor([&] { return sara.profile().Sticker; }, "the sticker pack");
+}
+
+TEST_F(HomeJourney, WhatIsBehindTheConverterStaysPutWhileItsBannerComesAndGoes)
+{
+    Player &sara = world.addPlayer("سارا");
+    struct Case {
+        const char *name;
+        std::function<void()> open;
+        const char *watched;
+        const char *pill;
+    };
+    const Case cases[]{
+        {"home", [] {}, "homeTab", "messagesPill"},
+        {"room list", [&] { sara.menu().gate.OnChatButton(); }, "publicRoom1", "messagesLeft"},
+        {"room",
+         [&] {
+             sara.tap("publicRoom1");
+             sara.waitFor("online" + QString::number(sara.id()));
+             sara.type("massageInput", "سلام");
+             sara.services().keyboard.btnclose();
+         },
+         "massageInput", "messagesLeft"},
+    };
+    for (const Case &under : cases) {
+        SCOPED_TRACE(under.name);
+        under.open();
+        QQuickItem &watched = sara.waitFor(under.watched);
+        sara.reach(under.watched);
+        int moves = 0;
+        QObject spy;
+        for (QQuickItem *item = &watched; item; item = item->parentItem()) {
+            QObject::connect(item, &QQuickItem::yChanged, &spy, [&] { ++moves; });
+            QObject::connect(item, &QQuickItem::heightChanged, &spy, [&] { ++moves; });
+        }
+        sara.tap(under.pill);
+        sara.waitFor("bannerButton");
+        sara.shot("converter-over-" + QString(under.name).replace(' ', '-'));
+        EXPECT_EQ(moves, 0) << "as the sheet opens";
+        sara.tap("tarazoPanel/closeButton");
+        sara.waitUntilGone("tarazoPanel");
+        sara.waitUntilGone("bannerButton");
+        EXPECT_EQ(moves, 0);
+    }
 }
 
 TEST_F(HomeJourney, CoachMarksRunOnceAndTheFaqFolds)

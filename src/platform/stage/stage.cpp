@@ -6,6 +6,8 @@
 #include <QLoggingCategory>
 #include <QQmlComponent>
 
+#include <optional>
+
 namespace platform {
 
 namespace {
@@ -66,9 +68,11 @@ void Stage::hide(const QString &id)
         entry->view->setVisible(false);
         entry->view->setProperty("open", false);
     }
-    restack();
     entry->screen.onHidden();
     emit screenHidden(id);
+    // Only now does the screen below come to the front, once what went with this one, such as its
+    // banner, has gone too.
+    restack();
 }
 
 void Stage::close(const QString &id, Duration delay)
@@ -196,11 +200,14 @@ void Stage::restack()
 {
     int z = int(m_entries.size());
     bool covered = false;
+    std::optional<Layer> layer;
     for (const Entry *entry : topDown()) {
+        const bool front = std::exchange(layer, entry->layer) != entry->layer;
         if (View *view = entry->view.get()) {
             view->setZ(z--);
             view->setEnabled(entry->phase == Phase::Shown);
             view->setVisible(!covered);
+            view->setProperty("front", front);
             covered = covered || (view->covers && view->open);
         }
     }

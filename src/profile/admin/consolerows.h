@@ -62,11 +62,13 @@ void show(platform::ListModel<Row> &model, QList<Row> rows = {})
     model.setStatus(platform::RowModel::Ready);
 }
 
-/// Removes the row whose member equals the id, if it is still there.
+/// Removes the row whose member equals the id, if it is still there, and says how many went.
 template <typename Row, typename Member>
-void removeRow(platform::ListModel<Row> &rows, Member Row::*member, int id)
+int removeRow(platform::ListModel<Row> &rows, Member Row::*member, int id)
 {
+    const int before = rows.rowCount();
     rows.removeIf([&](const Row &row) { return row.*member == id; });
+    return before - rows.rowCount();
 }
 
 } // namespace profile

@@ -7,6 +7,8 @@
 #include "core/rest/apimanager.h"
 #include "core/services.h"
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 using platform::RowModel;
 
@@ -69,9 +71,7 @@ platform::Task<> ReportList::GetReportsUsers()
         co_return;
 
     pages.totalusers = reply->number("totalRecord");
-    m_countText = pages.countText();
-    m_pageText = pages.rangeText();
-    emit countersChanged();
+    count(true);
     QList<ReportRow> rows;
     for (const wire::Json &record : wire::member(reply->json(), "records")) {
         rows.append({int(pages.countReport + rows.size()), numberOf(record, "reportID"),
@@ -91,8 +91,7 @@ platform::Task<> ReportList::GetAvatarsUsers()
         co_return;
 
     pages.totalusers = reply->number("totalRecord");
-    m_countText = pages.countText();
-    emit countersChanged();
+    count(false);
     QList<PhotoRow> rows;
     for (const wire::Json &record : wire::member(reply->json(), "records")) {
         QString address = textOf(record, "tblProfileAvatar_AvatarURL");
@@ -112,6 +111,10 @@ platform::Task<> ReportList::deleteAllReport()
     const bool purged = co_await m_life(purgedStep);
     if (!purged)
         co_return;
+    // The rows go, and with them the counters that told of them.
+    m_countText.clear();
+    m_pageText.clear();
+    emit countersChanged();
     emit this->purged();
     m_services.toast.positive("کل گزارش ها پاک شد", 2s);
 }
@@ -161,7 +164,7 @@ platform::Task<> ReportList::SubmitBlock(ReportRow row)
     const platform::Task<bool> settledStep = m_moderator.tell(m_moderator.put(settle), "تخلف ثبت شد");
     const bool settled = co_await m_life(settledStep);
     if (settled)
-        removeRow(m_reports, &ReportRow::reportID, row.reportID);
+        dropReport(row.reportID);
 }
 
 platform::Task<> ReportList::BanUser(ReportRow row)
@@ -171,7 +174,7 @@ platform::Task<> ReportList::BanUser(ReportRow row)
         m_moderator.tell(m_moderator.setBan(row.blockingProfileID, true), "کاربر بن شد");
     const bool banned = co_await m_life(bannedStep);
     if (banned)
-        removeRow(m_reports, &ReportRow::reportID, row.reportID);
+        dropReport(row.reportID);
 }
 
 /// Silent either way: the row's going is the answer.
@@ -182,7 +185,7 @@ platform::Task<> ReportList::DeleteReport(ReportRow row)
         m_moderator.remove(QString("UserReport/Delete/%1").arg(row.reportID));
     const bool deleted = co_await m_life(deletedStep);
     if (deleted)
-        removeRow(m_reports, &ReportRow::reportID, row.reportID);
+        dropReport(row.reportID);
 }
 
 /// The owner hears of the decision either way; only an approval is told here too.
@@ -200,7 +203,33 @@ platform::Task<> ReportList::ReviewAvatar(PhotoRow row, bool approved)
     m_services.ports.notices->SendNotif(noticeTitle,
                                         approved ? "عکس پروفایل شما تایید شد" : "عکس پروفایل شما رد شد",
                                         row.Profile_ID, core::NoticeKind::PictureReviewed);
-    removeRow(m_photos, &PhotoRow::Avatar_ID, row.Avatar_ID);
+    dropPhoto(row.Avatar_ID);
+}
+
+/// A handled row leaves the total too, so the pager reads as a reload would. A row that went with its
+/// list, as another list took its place, leaves that list's counters alone.
+void ReportList::dropReport(int reportID)
+{
+    if (const int gone = removeRow(m_reports, &ReportRow::reportID, reportID)) {
+        pages.totalusers = std::max(0, pages.totalusers - gone);
+        count(true);
+    }
+}
+
+void ReportList::dropPhoto(int avatarID)
+{
+    if (const int gone = removeRow(m_photos, &PhotoRow::Avatar_ID, avatarID)) {
+        pages.totalusers = std::max(0, pages.totalusers - gone);
+        count(false);
+    }
+}
+
+void ReportList::count(bool paged)
+{
+    m_countText = pages.countText();
+    if (paged)
+        m_pageText = pages.rangeText();
+    emit countersChanged();
 }
 
 } // namespace profile

@@ -45,6 +45,10 @@ private:
     platform::Task<> BanUser(ReportRow row);
     platform::Task<> DeleteReport(ReportRow row);
     platform::Task<> ReviewAvatar(PhotoRow row, bool approved);
+    void dropReport(int reportID);
+    void dropPhoto(int avatarID);
+    /// Says the counters of `pages` on the pager, the page's range too when `paged`.
+    void count(bool paged);
 
     core::Services &m_services;
     Moderator &m_moderator;

@@ -25,7 +25,17 @@ View {
     // For a screen without a back button: names what the player can tap when the back key comes.
     property string backHint
 
+    // Kept free at the foot for the keyboard and the banner. It is held while another screen is over this
+    // one, so that a page behind a sheet stays put when the sheet brings either.
+    property real footRoom
+
     signal back
+
+    Binding on footRoom {
+        when: root.front
+        value: Math.max(Kit.keyboardHeight, root.holdsBanner ? Theme.bannerHeight : Kit.bannerHeight)
+        restoreMode: Binding.RestoreNone
+    }
 
     anchors.fill: parent
     opacity: open ? 1 : 0
@@ -52,7 +62,7 @@ View {
         anchors.fill: parent
         anchors.margins: root.margins
         anchors.topMargin: header.visible ? header.height : root.margins
-        anchors.bottomMargin: root.margins + Math.max(Kit.keyboardHeight, root.holdsBanner ? Theme.bannerHeight : Kit.bannerHeight)
+        anchors.bottomMargin: root.margins + root.footRoom
         scale: root.open ? 1 : 0.94
 
         Behavior on scale { NumberAnimation { duration: 260; easing.type: Easing.OutBack } }
