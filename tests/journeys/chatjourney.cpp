@@ -312,8 +312,28 @@ TEST_F(ChatJourney, ForbiddenWordsThatAnotherGameLeftInAreMaskedWhereverTheyShow
     EXPECT_EQ(quote->property("message").toString(), "گفتی ****؟");
     sara.shot("chat-masked");
 
+    // Stars read in the place of the word they hide: with the Latin word they are joined to, and in the
+    // Persian flow where they stand alone.
+    const auto label = [&](const QString &within, const QString &value) -> QQuickItem & {
+        QQuickItem *found = topmost(sara.waitFor(within), [&](QQuickItem &item) {
+            return item.inherits("QQuickText") && item.property("value").toString() == value;
+        });
+        EXPECT_TRUE(found) << value.toStdString();
+        return found ? *found : sara.waitFor(within);
+    };
+    QQuickItem &massage = sara.waitFor("message0/massageText");
+    EXPECT_TRUE(drawsAsWritten(massage, "******\u200cjan"));
+    const QString shown = massage.property("text").toString();
+    const auto hidden = drawnCharacters(massage, shown.indexOf("*******"), 1);
+    const auto after = drawnCharacters(massage, shown.indexOf("جان"), 1);
+    ASSERT_TRUE(hidden.size() == 1 && after.size() == 1);
+    EXPECT_GT(hidden[0].left(), after[0].right());
+    EXPECT_TRUE(drawsAsWritten(label("message0", "******_Ali"), "******_Ali"));
+    EXPECT_TRUE(drawsAsWritten(label("message0/PanelReply", "*******-Reza"), "*******-Reza"));
+
     const QString online = "online" + QString::number(mallory.account.id);
     EXPECT_EQ(sara.waitFor(online).property("name").toString(), "******_Ali");
+    EXPECT_TRUE(drawsAsWritten(label(online, "******_Ali"), "******_Ali"));
     sara.tap(online);
     EXPECT_EQ(sara.text("Request_name"), "******_Ali");
 
@@ -323,6 +343,7 @@ TEST_F(ChatJourney, ForbiddenWordsThatAnotherGameLeftInAreMaskedWhereverTheyShow
     ASSERT_TRUE(
         reza.call("SendNotification", std::to_string(sara.id()), R"({"Notif": )" + wire::dump(notice) + "}"));
     sara.waitForToast(" شما پیام جدیدی از طرف '*******-Reza' دارید ");
+    EXPECT_TRUE(drawsAsWritten(sara.waitFor("toastText"), "*******-Reza"));
 }
 
 TEST_F(ChatJourney, TheVipRoomIsFreeButItsExtrasAreNot)

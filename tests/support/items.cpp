@@ -77,16 +77,33 @@ QList<QRectF> drawnCharacters(QQuickItem &label, qsizetype from, qsizetype count
 
 bool drawsAsWritten(QQuickItem &label, const QString &word)
 {
+    // Marks that draw nothing, such as isolates and joiners, have no place on the line: the word is found
+    // and followed without them.
+    const auto draws = [](QChar c) { return c.category() != QChar::Other_Format; };
     const QString text = label.property("text").toString();
-    const qsizetype from = text.indexOf(word);
-    const auto drawn = drawnCharacters(label, from, word.size());
-    if (from < 0 || drawn.size() != word.size())
+    QString drawnText;
+    QList<qsizetype> positions;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (draws(text[at])) {
+            drawnText += text[at];
+            positions.append(at);
+        }
+    }
+    QString wanted = word;
+    wanted.removeIf([&](QChar c) { return !draws(c); });
+    const qsizetype from = drawnText.indexOf(wanted);
+    if (from < 0 || wanted.isEmpty())
         return false;
-    for (qsizetype at = 1; at < drawn.size(); ++at) {
-        if (drawn[at].top() != drawn[at - 1].top() || drawn[at].left() < drawn[at - 1].right() - 0.5)
+    const qsizetype first = positions[from];
+    const auto drawn = drawnCharacters(label, first, positions[from + wanted.size() - 1] - first + 1);
+    QList<QRectF> letters;
+    for (qsizetype at = from; at < from + wanted.size(); ++at)
+        letters.append(drawn.value(positions[at] - first));
+    for (qsizetype at = 1; at < letters.size(); ++at) {
+        if (letters[at].top() != letters[at - 1].top() || letters[at].left() < letters[at - 1].right() - 0.5)
             return false;
     }
-    return true;
+    return letters.size() == wanted.size();
 }
 
 } // namespace test

@@ -16,7 +16,8 @@ void scrollIntoView(QQuickItem &item);
 /// glyphs across its line, as Qt's engine lays the label's lines out for the screen.
 QList<QRectF> drawnCharacters(QQuickItem &label, qsizetype from, qsizetype count);
 
-/// Whether the label draws `word`, found in its shown text, on one line from left to right as written.
+/// Whether the label draws `word`, found in its shown text, on one line from left to right as written. Marks
+/// that draw nothing, on either side, are passed over.
 bool drawsAsWritten(QQuickItem &label, const QString &word);
 
 } // namespace test

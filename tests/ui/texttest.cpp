@@ -28,7 +28,10 @@ TEST(LabelText, OnlyAddressesCodesAndLatinWordsKeepLatinDigits)
           {"به https://velqora.app/ سر بزن", "به \u2066https://velqora.app/\u2069 سر بزن"},
           {"من Ali: 12", "من Ali: ۱۲"},
           {"\u2068liker00\u2069 به 2 نفر", "\u2068liker00\u2069 به ۲ نفر"},
-          {"علی12", "علی۱۲"}})
+          {"علی12", "علی۱۲"},
+          // Stars joined to a Latin word read in its place; alone, they stay in the sentence.
+          {"سلام ******\u200cjan، ****\u200cها 12", "سلام \u2066******\u200cjan\u2069، ****\u200cها ۱۲"},
+          {"از ******_Ali", "از \u2066******_Ali\u2069"}})
         EXPECT_EQ(shownText(QString::fromUtf8(text)), QString::fromUtf8(shown)) << text;
     // Digits as typed, and addresses isolated all the same.
     EXPECT_EQ(shownText("ساعت 12 در 127.0.0.1/a", true), "ساعت 12 در \u2066127.0.0.1/a\u2069");

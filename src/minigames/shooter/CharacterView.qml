@@ -13,7 +13,7 @@ Page {
     backSilent: true
     onBack: controller.BackBtn()
     actions: BalancePill { objectName: "totalCoinsTxt"; enabled: false; amount: root.controller.coins; picture: "shooter/coin" }
-    background: Picture { anchors.fill: parent; name: "shooter/backdrop"; fillMode: Image.PreserveAspectCrop }
+    background: Sky {}
 
     ColumnLayout {
         anchors.fill: parent

@@ -23,7 +23,7 @@ Page {
     }
     // The field runs under the header, whose buttons float over it.
     background: [
-        Picture { anchors.fill: parent; name: "shooter/backdrop"; fillMode: Image.PreserveAspectCrop },
+        Sky {},
         ShooterField {
             id: field
 

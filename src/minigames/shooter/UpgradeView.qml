@@ -13,7 +13,7 @@ Page {
     backSilent: true
     onBack: controller.BackBtn()
     actions: BalancePill { objectName: "coinTxt"; enabled: false; amount: root.controller.coins; picture: "shooter/coin" }
-    background: Picture { anchors.fill: parent; name: "shooter/backdrop"; fillMode: Image.PreserveAspectCrop }
+    background: Sky { moon: false }
 
     ScrollColumn {
         anchors.fill: parent

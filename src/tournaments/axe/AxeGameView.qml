@@ -157,6 +157,16 @@ Page {
         }
     }
 
+    // The stage's lights hang below the counters, whose translucent cards they would cross.
+    Picture {
+        anchors.top: hud.bottom
+        anchors.topMargin: 6
+        width: parent.width
+        height: width * 72 / 390
+        name: "axe/garland"
+        fillMode: Image.Stretch
+    }
+
     Item {
         id: field
 
@@ -179,6 +189,8 @@ Page {
     }
 
     ColumnLayout {
+        id: hud
+
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top

@@ -38,9 +38,15 @@ Replacement tagAt(const QString &text, qsizetype position, const MarkupOptions &
                         options.emojiSize);
 }
 
+// The stars of a masked word included: joined to a Latin word, they read in its place.
 bool isAddressCharacter(QChar c)
 {
-    return c.unicode() < 128 && (c.isLetterOrNumber() || QStringView(u".:/@_-?=&%#+~").contains(c));
+    return c.unicode() < 128 && (c.isLetterOrNumber() || QStringView(u".:/@_-?=&%#+~*").contains(c));
+}
+
+bool isJoiner(QChar c)
+{
+    return c == QChar(0x200C) || c == QChar(0x200D);
 }
 
 bool keepsLatinDigits(QStringView word)
@@ -86,7 +92,10 @@ QString shownText(const QString &text, bool latinDigits)
     shown.reserve(text.size());
     for (qsizetype start = 0; start < text.size();) {
         qsizetype end = start;
-        while (end < text.size() && isAddressCharacter(text[end]))
+        // A joiner between two of its characters, as a masked word may leave, stays inside the word.
+        while (end < text.size() && (isAddressCharacter(text[end]) ||
+                                     (end > start && isJoiner(text[end]) && end + 1 < text.size() &&
+                                      isAddressCharacter(text[end + 1]))))
             ++end;
         // A stop or a question mark after a word ends the sentence, so it stays with the sentence.
         while (end > start && QStringView(u".:?").contains(text[end - 1]))

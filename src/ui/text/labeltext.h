@@ -9,7 +9,8 @@ QString withArabicDigits(QString text);
 
 /// As every label shows text. ASCII and Arabic-Indic digits become the Persian U+06F0 to U+06F9, unless
 /// `latinDigits`, except within a word that is an address, an e-mail, a code or a link: a run of ASCII
-/// letters, digits and the punctuation of addresses that holds a Latin letter, or is a numeric IPv4 address.
+/// letters, digits, the punctuation of addresses and the stars of a masked word, joiners between them
+/// included, that holds a Latin letter, or is a numeric IPv4 address.
 /// Such a word, a Latin name such as "liker00" included, reads the same on every screen; one that holds
 /// punctuation is isolated left to right, so that its punctuation stays where it is written.
 QString shownText(const QString &text, bool latinDigits = false);
