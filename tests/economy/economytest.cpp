@@ -182,6 +182,11 @@ TEST(ProgressionRules, LevelsAndVipDays)
     EXPECT_FALSE(menu::addExperience(profile, 5));
     EXPECT_TRUE(menu::addExperience(profile, 500));
     EXPECT_EQ(std::pair(profile.Level, profile.XP), std::pair(2, 0));
+    // Past the level whose XP fits in an int, a level still takes the most XP there is, not a wrapped sum.
+    core::Profile highest{.Level = 100'000'000, .XP = 0};
+    EXPECT_EQ(menu::xpForLevel(highest.Level), INT_MAX);
+    EXPECT_FALSE(menu::addExperience(highest, 500));
+    EXPECT_EQ(highest.Level, 100'000'000);
 
     const wire::Time start = *wire::parseTime("01/31/2025 10:00:00 AM");
     EXPECT_EQ(menu::GetRemainingVipDays(start, 1, *wire::parseTime("02/27/2025 10:00:00 AM")), 1);

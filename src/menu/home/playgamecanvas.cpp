@@ -35,7 +35,7 @@ OnlineCounts *PlayGameCanvas::online() const
 
 int PlayGameCanvas::levelXp() const
 {
-    return std::max(1, m_profile.Level) * xpPerLevel;
+    return xpForLevel(std::max(1, m_profile.Level));
 }
 
 bool PlayGameCanvas::isGiftWaiting() const

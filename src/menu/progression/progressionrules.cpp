@@ -6,12 +6,17 @@
 
 namespace menu {
 
+int xpForLevel(int level)
+{
+    return wire::capped(static_cast<long long>(level) * xpPerLevel);
+}
+
 bool addExperience(core::Profile &profile, int amount)
 {
     profile.XP = wire::cappedSum(profile.XP, amount);
-    if (profile.XP <= profile.Level * xpPerLevel)
+    if (profile.XP <= xpForLevel(profile.Level))
         return false;
-    ++profile.Level;
+    profile.Level = wire::cappedSum(profile.Level, 1);
     profile.XP = 0;
     return true;
 }

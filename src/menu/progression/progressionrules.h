@@ -11,6 +11,9 @@ namespace menu {
 /// A level is passed with more than this much XP for each level reached.
 inline constexpr int xpPerLevel = 25;
 
+/// The XP that a level must pass, which stops at the largest int at the highest levels.
+int xpForLevel(int level);
+
 /// Whether that made a new level. What exceeds the level's XP is dropped.
 bool addExperience(core::Profile &profile, int amount);
 

@@ -37,7 +37,7 @@ QString ProfileManager::vipPlan() const
 
 int ProfileManager::xpForNextLevel() const
 {
-    return m_profile.Level * menu::xpPerLevel;
+    return menu::xpForLevel(m_profile.Level);
 }
 
 void ProfileManager::clickTabs(int index)
