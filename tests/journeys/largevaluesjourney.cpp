@@ -115,6 +115,24 @@ TEST_F(LargeValuesJourney, HomeStoreAndConverterShowTheLargestBalances)
     sara.shot("large-plus-shop");
 }
 
+TEST_F(LargeValuesJourney, TheExperienceBarsFillByHalfWhereALevelsExperiencePassesTheLargestInt)
+{
+    // From this level on a level's experience, 25 for each level, no longer fits in an int.
+    constexpr int level = 100'000'000;
+    Player &sara = world.addPlayer("سارا", [](core::DataKeeper &state) {
+        state.Profile.Level = level;
+        state.Profile.XP = most / 2;
+    });
+    world.server.db().run("UPDATE profiles SET level = ? WHERE id = ?", level, sara.id());
+    sara.restart();
+    ASSERT_EQ(sara.profile().Level, level);
+
+    const auto fill = [&sara](const QString &bar) { return sara.waitFor(bar).property("value").toDouble(); };
+    EXPECT_NEAR(fill(QString(menu::screens::home) + "/xpBar"), 0.5, 0.01);
+    sara.tap("profileButton");
+    EXPECT_NEAR(fill(QString(menu::screens::ownProfile) + "/xpBar"), 0.5, 0.01);
+}
+
 TEST_F(LargeValuesJourney, TheShooterShowsPricesPastThirtyTwoBits)
 {
     Player &sara = addRichPlayer();

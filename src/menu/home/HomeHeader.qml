@@ -45,6 +45,7 @@ ColumnLayout {
                 spacing: 6
 
                 ProgressBar {
+                    objectName: "xpBar"
                     Layout.fillWidth: true
                     Layout.maximumWidth: 150
                     implicitHeight: 8

@@ -99,6 +99,7 @@ Rectangle {
                 Chip { objectName: "text_Level_start"; value: "سطح " + Kit.grouped(Player.level); size: 14 }
 
                 ProgressBar {
+                    objectName: "xpBar"
                     Layout.fillWidth: true
                     value: Player.xp / Math.max(1, root.controller.xpForNextLevel)
                 }
