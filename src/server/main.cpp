@@ -82,7 +82,12 @@ private:
         }).add_option("--status", m_status, "Only those with this status");
         CLI::App &status =
             command(orders, "status", "0 under review, 1 approved, 2 sent, 3 rejected, 4 delivered",
-                    [this](Database &db) { setOrderStatus(db, m_id, m_status); });
+                    [this](Database &db) {
+                        if (!setOrderStatus(db, m_id, m_status))
+                            std::cout
+                                << "The player's plus or the prize's stock was full; what did not fit was "
+                                   "dropped\n";
+                    });
         status.add_option("ID", m_id)->required();
         status.add_option("STATUS", m_status)->required()->check(CLI::Range(0, 4));
     }

@@ -29,4 +29,12 @@ constexpr bool fits(int total, long long amount)
     return amount <= 0 || total + amount <= INT_MAX;
 }
 
+/// Adds to `total` what of `amount` still fits, and returns that: the amount to show as credited.
+constexpr int credit(int &total, long long amount)
+{
+    const int credited = int(std::clamp<long long>(amount, 0, roomIn(total)));
+    total += credited;
+    return credited;
+}
+
 } // namespace wire

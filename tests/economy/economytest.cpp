@@ -9,6 +9,9 @@
 #include "support/restclient.h"
 #include "support/world.h"
 
+#include <climits>
+#include <functional>
+
 using platform::AdFormat;
 using wire::Json;
 
@@ -254,6 +257,51 @@ TEST(RewardRoutes, CountEachWriteOnceAndOnlyForItsOwner)
               "1 2026-03-21 600,5 2026-03-21 40");
 
     EXPECT_EQ(sara.get("Adverts/..%2Ftables%2Fproducts.json").status, 404);
+}
+
+TEST(RewardRoutes, SayWhenAnIncreaseStopsAtTheLargestInt)
+{
+    constexpr int most = INT_MAX;
+    TestServer server;
+    RestClient sara(server.url(), "sara");
+    server::Database &db = server.db();
+    db.run("INSERT INTO clans (id, owner_id, room_name, level) VALUES (70, ?, 'GameRoom_70', ?)", sara.id,
+           most - 1);
+    db.run("INSERT INTO clan_members (clan_id, profile_id, score) VALUES (70, ?, ?)", sara.id, most - 5);
+    db.run("UPDATE profiles SET plus = ? WHERE id = ?", most - 10, sara.id);
+    const RestClient::Headers fed{{"profileid", QByteArray::number(sara.id)}, {"score", "5"}};
+    const Json levelUp{{"GameRoom_ID", 70}, {"Profile_ID", sara.id}, {"GameRoom_Level", 1}};
+
+    // Each first fits whole, and each second passes the top: what does not fit is dropped, and said.
+    const struct {
+        std::function<Response()> increase;
+        const char *counter;
+    } increases[]{
+        {[&] {
+             return sara.sendSigned("POST", "Profile/IncreasePlus",
+                                    {{"PlusAmount", 10}, {"tblProfile_ID", sara.id}});
+         },
+         "SELECT max(plus) FROM profiles"},
+        {[&] {
+             return sara.sendSigned("POST", "Profile/Leaderboard/Insert",
+                                    score(sara.id, 1, most, "2026-03-21", ""));
+         },
+         "SELECT max(score) FROM scores"},
+        {[&] { return sara.send("POST", "GameRoom/Update", {}, fed); },
+         "SELECT max(score) FROM clan_members"},
+        {[&] { return sara.sendSigned("POST", "GameRoom/levelup", levelUp); },
+         "SELECT max(level) FROM clans"},
+    };
+    for (const auto &[increase, counter] : increases) {
+        EXPECT_EQ(increase().code(), "noerror") << counter;
+        const Response full = increase();
+        EXPECT_EQ(full.code(), "enoughexist") << counter;
+        EXPECT_EQ(db.value(counter), most) << counter;
+        if (full.json.contains("tblProfile_Plus")) {
+            EXPECT_EQ(full["tblProfile_Plus"], most);
+        }
+    }
+    EXPECT_EQ(sara.get("Profile/GetInfo")["tblProfile_Plus"], most);
 }
 
 } // namespace test

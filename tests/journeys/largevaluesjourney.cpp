@@ -1,5 +1,6 @@
 #include "core/clock/serverclock.h"
 #include "core/notices/messages.h"
+#include "core/ports/rewards.h"
 #include "menu/screenids.h"
 #include "minigames/screenids.h"
 #include "minigames/shooter/progress.h"
@@ -67,6 +68,24 @@ protected:
         return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
     }
 
+    /// Where the player sees a label's letters, which may be narrower or wider than the label.
+    static QRectF lettersOf(Player &player, const QString &name)
+    {
+        QQuickItem &label = player.waitFor(name);
+        const double width = label.property("contentWidth").toDouble();
+        const int alignment = label.property("effectiveHorizontalAlignment").toInt();
+        const double x = alignment == Qt::AlignHCenter ? (label.width() - width) / 2
+                         : alignment == Qt::AlignRight ? label.width() - width
+                                                       : 0;
+        return label.mapRectToScene(QRectF(x, 0, width, label.height()));
+    }
+
+    /// Whether `inner` lies within `outer`, at least `margin` from each of its sides.
+    static bool holds(const QRectF &outer, const QRectF &inner, double margin = 0)
+    {
+        return outer.adjusted(margin, margin, -margin, -margin).contains(inner);
+    }
+
     World world;
 };
 
@@ -113,6 +132,41 @@ TEST_F(LargeValuesJourney, HomeStoreAndConverterShowTheLargestBalances)
     sara.tap("plusPill");
     world.advance(3s);
     sara.shot("large-plus-shop");
+}
+
+TEST_F(LargeValuesJourney, AFreeRewardAtTheTopShowsWhatIsCredited)
+{
+    Player &sara = world.addPlayer("سارا", [](core::DataKeeper &state) { state.Profile.coin = most - 2; });
+    // Of the first day's three coins, two fit.
+    sara.tap("calendarButton");
+    sara.waitFor("videoButton");
+    sara.tap("claimButton");
+    EXPECT_EQ(sara.collectReward(), 2);
+    EXPECT_EQ(sara.profile().coin, most);
+    sara.tap(QString(menu::screens::calendar) + "/backButton");
+    sara.waitForHome();
+
+    // Of the second day's five, none: no popup, and a word why; the day is taken all the same.
+    world.server.clock().advance(24h);
+    sara.tap("calendarButton");
+    sara.waitFor("videoButton");
+    sara.tap("claimButton");
+    sara.waitForToast(core::messages::noRoom);
+    EXPECT_FALSE(sara.sees("panel_popupcoin/txt_coin"));
+    EXPECT_EQ(sara.profile().coin, most);
+    EXPECT_EQ(sara.state().shop.Daily, 3);
+    sara.tap(QString(menu::screens::calendar) + "/backButton");
+    sara.waitForHome();
+
+    // The server's plus is fuller than the game knows: it keeps what fits, and the game follows it.
+    world.server.db().run("UPDATE profiles SET plus = ? WHERE id = ?", most - 4, sara.id());
+    sara.services().server.Plus = most - 10;
+    sara.services().ports.rewards->grantPlus(10);
+    EXPECT_EQ(sara.collectReward(), 10);
+    sara.waitForToast(core::messages::noRoom);
+    world.waitFor([&] { return sara.services().server.Plus == most; }, "the server's balance");
+    EXPECT_EQ(wire::toInt(world.server.db().value("SELECT plus FROM profiles WHERE id = ?", sara.id())),
+              most);
 }
 
 TEST_F(LargeValuesJourney, TheExperienceBarsFillByHalfWhereALevelsExperiencePassesTheLargestInt)
@@ -191,7 +245,9 @@ TEST_F(LargeValuesJourney, TheGamesShowTheLargestScoresInPlayAndAtTheEnd)
     EXPECT_EQ(sara.text("scoreLoseText/value"), "2,147,483,647");
     EXPECT_EQ(sara.text("coinLoseText/value"), "2,147,483,647");
     sara.shot("large-axe-lost");
-    // The round brings a point in the cash contest for every 200 of its score.
+    // The round brings a point in the cash contest for every 200 of its score, and its coins, which fit whole
+    // only in an empty purse.
+    sara.profile().coin = 0;
     sara.tap("submitButton");
     sara.waitForText("10,737,418");
     EXPECT_EQ(sara.text("txt_coin"), "2,147,483,647");
@@ -280,6 +336,25 @@ TEST_F(LargeValuesJourney, ClansTheContestAndTheBoardsShowTheLargestScores)
     sara.shot("large-clan-members");
     goHome(sara, menu::screens::clans);
 
+    // Among all clans, her own is marked beside its ten-digit level, within its row.
+    sara.tap("clansButton");
+    sara.tap("allClansButton");
+    sara.waitFor("clan4");
+    world.advance(1s);
+    const auto ownRow = [&] {
+        for (int row = 0; row < 5; ++row) {
+            if (sara.find(QString("clan%1/ownClanChip").arg(row)))
+                return QString("clan%1").arg(row);
+        }
+        return QString();
+    }();
+    ASSERT_FALSE(ownRow.isEmpty());
+    EXPECT_EQ(sara.text(ownRow + "/LevelText"), "سطح 2,147,483,647");
+    for (const char *chip : {"LevelText", "CapacityText", "ownClanChip"})
+        EXPECT_TRUE(holds(onScreen(sara, ownRow), onScreen(sara, ownRow + "/" + chip))) << chip;
+    sara.shot("large-all-clans");
+    goHome(sara, menu::screens::clans);
+
     for (const QString board : {"board1", "board2", "board3", "board4", "board5", "board6", "board7"}) {
         sara.tap("boardsTab");
         sara.tap(board);
@@ -290,7 +365,19 @@ TEST_F(LargeValuesJourney, ClansTheContestAndTheBoardsShowTheLargestScores)
         if (board == "board1") {
             sara.tap("rank2");
             world.advance(2s);
+            // The level and the likes keep clear of the card's edges at ten digits.
+            for (const char *score : {"Count_level", "Count_Like"}) {
+                EXPECT_EQ(sara.text(QString(score) + "/number").right(13), "2,147,483,647") << score;
+                EXPECT_TRUE(holds(onScreen(sara, "cardHero"), lettersOf(sara, QString(score) + "/number"), 8))
+                    << score;
+            }
             sara.shot("large-card");
+            // A like at the top leaves the count there, on the card and on the server.
+            sara.tap("likeButton");
+            world.waitFor([&] { return sara.text("likeButton") == "پس گرفتن لایک"; }, "the like");
+            EXPECT_EQ(sara.text("Count_Like/number"), "2,147,483,647");
+            EXPECT_EQ(wire::toInt(db.value("SELECT like_count FROM profiles WHERE id = ?", players[1])),
+                      most);
         }
         goHome(sara, menu::screens::leaderboards);
     }
@@ -379,11 +466,17 @@ TEST_F(LargeValuesJourney, EveryScreenWithABalanceOrAScoreShowsTheLargest)
     sara.shot("large-friends-count");
     goHome(sara, screens::friends);
 
-    sara.state().CustomPlayers = {{"سارا", 0, most}, {"محمدامین‌رضایی‌", 1, most}};
+    sara.state().CustomPlayers = {{"محمدامین‌رضایی‌", 0, most},
+                                  {"امیرحسین‌کریمی‌", 1, most}};
     stage.show(partygame::screens::scores);
-    EXPECT_EQ(sara.text("rank1/playerScore"), "2,147,483,647");
-    EXPECT_EQ(sara.text("rank2/playerScore"), "2,147,483,647");
     world.advance(3s);
+    // Beside a long name, and the crown of the first, the score stays whole within its card.
+    for (const QString rank : {"rank1", "rank2"}) {
+        EXPECT_EQ(sara.text(rank + "/playerScore"), "2,147,483,647");
+        const QRectF score = lettersOf(sara, rank + "/playerScore");
+        EXPECT_TRUE(holds(onScreen(sara, rank), score)) << rank.toStdString();
+        EXPECT_FALSE(score.intersects(lettersOf(sara, rank + "/playerText"))) << rank.toStdString();
+    }
     sara.shot("large-party-scores");
     goHome(sara, partygame::screens::scores);
 

@@ -26,7 +26,7 @@ struct RewardLedger : core::Rewards {
         saved = live;
     }
     void grantPlus(int) override {}
-    void creditPlus(int) override {}
+    int creditPlus(int) override { return 0; }
     void setXP(int count) override { xp += count; }
 
     const core::Profile &live;

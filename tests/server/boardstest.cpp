@@ -118,12 +118,12 @@ TEST_F(Boards, YesterdaysPodiumIsPaidOnceAndCapped)
                           {"tblGameId", game}};
         return ali.sendSigned("POST", "Profile/Leaderboard/Setreward", record).code();
     };
-    // A prize stops the balance at the largest int.
+    // A prize stops the balance at the largest int, and the answer says that some was dropped.
     server.db().run("UPDATE profiles SET plus = ? WHERE id = ?", INT_MAX - 50, sara.id);
     EXPECT_EQ(post(2, 1, 200), "timestillremaining");
     EXPECT_EQ(post(3, 0, 200), "badrequest");
     EXPECT_EQ(post(2, 0, -5), "badrequest");
-    EXPECT_EQ(post(2, 0, 999'999), "noerror");
+    EXPECT_EQ(post(2, 0, 999'999), "enoughexist");
     EXPECT_EQ(post(2, 0, 200), "allreadyexist");
     EXPECT_THAT(column(server.db().rows("SELECT plus FROM profiles WHERE id > 1 ORDER BY id"), "plus"),
                 ElementsAre(0, 90, 150, INT_MAX));

@@ -2,10 +2,10 @@
 
 #include "chat/board/peertext.h"
 #include "core/account/profilesync.h"
+#include "core/notices/credit.h"
 #include "core/notices/toastcanvas.h"
 #include "core/state/savesystem.h"
 #include "menu/menucanvastransition.h"
-#include "wire/capped.h"
 
 using namespace std::chrono_literals;
 
@@ -74,11 +74,10 @@ void PinnedRows::clickCustom()
         return;
     core::Services &services = m_room.services;
     if (m_adminText.contains(freeMessagesPhrase)) {
-        m_room.profile.CountMassage = wire::cappedSum(m_room.profile.CountMassage, freeMessages);
-        services.toast.positive(QString("%1 پیام رایگان گرفتی").arg(freeMessages));
+        core::creditAndTell(services.toast, m_room.profile.CountMassage, freeMessages,
+                            "%1 پیام رایگان گرفتی");
     } else {
-        m_room.profile.coin = wire::cappedSum(m_room.profile.coin, freeCoins);
-        services.toast.positive(QString("%1 سکه رایگان گرفتی").arg(freeCoins));
+        core::creditAndTell(services.toast, m_room.profile.coin, freeCoins, "%1 سکه رایگان گرفتی");
     }
     services.save.SetProfile();
     services.sync.SendRequestOnQuit();

@@ -1,6 +1,8 @@
 #include "economy/rewards/coinmanager.h"
 
 #include "core/account/profilesync.h"
+#include "core/notices/messages.h"
+#include "core/notices/toastcanvas.h"
 #include "core/sound/audiomanager.h"
 #include "menu/menucanvastransition.h"
 #include "menu/progression/experience.h"
@@ -32,20 +34,31 @@ CoinManager::CoinManager(core::Services &services, const menu::MenuCanvasTransit
 
 void CoinManager::grantCoins(int count)
 {
-    const Reward reward{false, count, m_profile.coin};
-    if (count > 0) {
-        m_profile.coin = wire::cappedSum(m_profile.coin, count);
-        m_services.save.Save();
-        m_services.sync.SendRequestOnQuit();
-    }
-    enqueue(reward);
+    const int before = m_profile.coin;
+    if (count <= 0)
+        return enqueue({false, count, before});
+    const int credited = wire::credit(m_profile.coin, count);
+    m_services.save.Save();
+    m_services.sync.SendRequestOnQuit();
+    enqueueCredited({false, credited, before});
 }
 
 void CoinManager::grantPlus(int count)
 {
-    const Reward reward{true, count, m_services.server.Plus};
-    if (count > 0)
-        m_outbox.IncreasePluse(count);
+    const int before = m_services.server.Plus;
+    if (count <= 0)
+        return enqueue({true, count, before});
+    const int credited = m_outbox.IncreasePluse(count);
+    // The claim's mark is saved even when no plus was.
+    if (credited == 0)
+        m_services.save.Save();
+    enqueueCredited({true, credited, before});
+}
+
+void CoinManager::enqueueCredited(const Reward &reward)
+{
+    if (reward.amount == 0)
+        return m_services.toast.negative(core::messages::noRoom);
     enqueue(reward);
 }
 

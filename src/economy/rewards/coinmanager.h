@@ -32,7 +32,7 @@ public:
 
     void grantCoins(int count) override;
     void grantPlus(int count) override;
-    void creditPlus(int count) override { m_outbox.IncreasePluse(count); }
+    int creditPlus(int count) override { return m_outbox.IncreasePluse(count); }
     void setXP(int count) override;
 
     PlusOutbox &plus() { return m_outbox; }
@@ -57,6 +57,8 @@ private:
         int balanceAfter() const { return wire::cappedSum(balanceBefore, std::max(0, amount)); }
     };
 
+    /// Shows what was credited of a positive amount, or says that none of it fitted.
+    void enqueueCredited(const Reward &reward);
     void enqueue(const Reward &reward);
     void showNext();
     void showcoin();

@@ -1,6 +1,7 @@
 #include "economy/rewards/plusoutbox.h"
 
 #include "core/account/profilerecord.h"
+#include "core/notices/credit.h"
 #include "core/rest/apimanager.h"
 #include "core/services.h"
 #include "wire/capped.h"
@@ -36,15 +37,18 @@ PlusOutbox::PlusOutbox(core::Services &services)
 {
 }
 
-void PlusOutbox::IncreasePluse(int amount)
+int PlusOutbox::IncreasePluse(int amount)
 {
-    const PlusIncrease increase{m_services.save.profile.profileId, amount,
+    const int credited = wire::credit(m_services.server.Plus, amount);
+    if (credited <= 0)
+        return 0;
+    const PlusIncrease increase{m_services.save.profile.profileId, credited,
                                 QUuid::createUuid().toString(QUuid::WithoutBraces)};
     ++m_increases;
-    m_services.server.Plus = wire::cappedSum(m_services.server.Plus, amount);
     m_unsent.append(increase);
     m_services.save.Save();
     send(increase);
+    return credited;
 }
 
 platform::Task<> PlusOutbox::sendLeftovers()
@@ -85,6 +89,13 @@ platform::Task<> PlusOutbox::send(PlusIncrease increase)
     if (reply && !reply.hasCode(wire::code::serverError)) {
         m_unsent.removeIf([&](const PlusIncrease &unsent) { return unsent.guid == increase.guid; });
         m_services.save.Save();
+    }
+    // The server's balance was fuller than ours, and it dropped what did not fit.
+    if (core::tellIfDropped(m_services.toast, reply)) {
+        if (m_unsent.isEmpty()) {
+            m_services.server.Plus = reply.number("tblProfile_Plus");
+            m_services.save.SetProfile();
+        }
     }
 }
 

@@ -16,8 +16,8 @@ class PlusOutbox
 public:
     explicit PlusOutbox(core::Services &services);
 
-    /// Raises the balance shown, and writes the save file.
-    void IncreasePluse(int amount);
+    /// Raises the balance shown by what of `amount` fits, writes the save file, and returns that.
+    int IncreasePluse(int amount);
 
     /// Sends what an earlier run could not.
     platform::Task<> sendLeftovers();

@@ -1,5 +1,6 @@
 #include "economy/scores/scoreposter.h"
 
+#include "core/notices/credit.h"
 #include "core/rest/apimanager.h"
 #include "core/state/booster.h"
 #include "core/state/savesystem.h"
@@ -49,7 +50,9 @@ platform::Task<Reply> ScorePoster::InsertLeaderboard(GameId game, int ownerId, i
                                       .signedWith(core::Envelope::RegistrationToken)
                                       .header("type", isAxe ? "1" : "0")
                                       .attempts(isAxe ? 2 : 3);
-    co_return co_await m_life(m_services.api.Post(request));
+    const Reply reply = co_await m_life(m_services.api.Post(request));
+    core::tellIfDropped(m_services.toast, reply);
+    co_return reply;
 }
 
 void ScorePoster::InsertLeaderboardMouse(int score)

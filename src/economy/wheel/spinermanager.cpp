@@ -3,6 +3,7 @@
 #include "core/account/profilesync.h"
 #include "core/clock/serverclock.h"
 #include "core/notices/busyoverlay.h"
+#include "core/notices/credit.h"
 #include "core/notices/toastcanvas.h"
 #include "core/ports/adverts.h"
 #include "core/ports/products.h"
@@ -219,12 +220,13 @@ void SpinerManager::pay(int won)
         m_gameData.TimeBooster = now;
     }
     m_profile.Sticker |= prize.sticker;
-    m_profile.CountMassage = wire::cappedSum(m_profile.CountMassage, prize.messages);
-    if (!prize.note.isEmpty())
+    if (!prize.note.isEmpty()) {
+        wire::credit(m_profile.CountMassage, prize.messages);
         m_services.toast.positive(prize.note);
-    else if (prize.messages > 0)
-        m_services.toast.colored(" <color=#FFE000>" + QString::number(prize.messages) +
-                                 "</color>  چت گرفتی ");
+    } else if (prize.messages > 0) {
+        core::creditAndTell(m_services.toast, m_profile.CountMassage, prize.messages,
+                            " <color=#FFE000>%1</color>  چت گرفتی ");
+    }
     // A grant writes the save file, which then holds the prize and the cleared result together.
     if (prize.product >= 0)
         m_ports.products->ProductPurchase(prize.product);

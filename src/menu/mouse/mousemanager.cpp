@@ -2,7 +2,7 @@
 
 #include "core/account/profilesync.h"
 #include "core/clock/serverclock.h"
-#include "core/notices/toastcanvas.h"
+#include "core/notices/credit.h"
 #include "core/ports/missions.h"
 #include "core/ports/rewards.h"
 #include "core/ports/scores.h"
@@ -12,7 +12,6 @@
 #include "menu/screenids.h"
 #include "platform/random.h"
 #include "platform/stage/stage.h"
-#include "wire/capped.h"
 
 using namespace std::chrono_literals;
 
@@ -71,16 +70,15 @@ void MouseManager::CreatMouse()
 
 void MouseManager::pay(const MouseReward &reward)
 {
-    const QString amount = QString(" <color=#FFE000>%1</color> ").arg(reward.amount);
     if (reward.kind == MouseReward::Kind::Plus) {
-        m_ports.rewards->creditPlus(reward.amount);
-        return m_services.toast.colored(amount + " پلاس گرفتی ");
+        const int plus = m_ports.rewards->creditPlus(reward.amount);
+        return core::tellCredited(m_services.toast, plus, " <color=#FFE000>%1</color>  پلاس گرفتی ");
     }
 
     const bool coins = reward.kind == MouseReward::Kind::Coins;
-    int &balance = coins ? m_profile.coin : m_profile.CountMassage;
-    balance = wire::cappedSum(balance, reward.amount);
-    m_services.toast.colored(amount + (coins ? " سکه رایگان گرفتی " : " پیام رایگان گرفتی "));
+    core::creditAndTell(m_services.toast, coins ? m_profile.coin : m_profile.CountMassage, reward.amount,
+                        coins ? " <color=#FFE000>%1</color>  سکه رایگان گرفتی "
+                              : " <color=#FFE000>%1</color>  پیام رایگان گرفتی ");
     m_services.save.SetProfile();
     m_services.sync.SendRequestOnQuit();
 }

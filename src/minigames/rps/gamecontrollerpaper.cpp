@@ -1,6 +1,7 @@
 #include "minigames/rps/gamecontrollerpaper.h"
 
 #include "core/account/profilesync.h"
+#include "core/notices/credit.h"
 #include "core/notices/toastcanvas.h"
 #include "core/ports/adverts.h"
 #include "core/ports/rewards.h"
@@ -10,7 +11,6 @@
 #include "minigames/screenids.h"
 #include "platform/device/preferences.h"
 #include "platform/random.h"
-#include "ui/text/labeltext.h"
 #include "wire/capped.h"
 
 #include <QLoggingCategory>
@@ -209,9 +209,9 @@ void GameControllerpaper::setGameFinish()
     const int chats = rps::chatsFor(score);
     if (chats <= 0)
         return;
-    m_profile.CountMassage = wire::cappedSum(m_profile.CountMassage, chats);
+    core::creditAndTell(m_services.toast, m_profile.CountMassage, chats,
+                        "<color=#FFE000>%1</color> چت دریافت کردی");
     m_services.save.SetProfile();
-    m_services.toast.colored(QString("<color=#FFE000>%1</color> چت دریافت کردی").arg(ui::grouped(chats)), 2s);
     if (score > recordForXp) {
         m_ports.rewards->setXP(1);
         m_ports.scores->Insertcash(1);

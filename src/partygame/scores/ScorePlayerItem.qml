@@ -25,9 +25,14 @@ Card {
         spacing: 10
 
         Title { Layout.preferredWidth: 26; value: root.index + 1; color: root.first ? Theme.gold.top : Theme.muted; centered: true }
-        Avatar { avatar: root.avatar; size: root.height - 16 }
+        // The crown sits on the leader's face, leaving the row to the name and the score.
+        Avatar {
+            avatar: root.avatar
+            size: root.height - 16
+
+            Picture { visible: root.first; x: -8; y: -14; name: "👑"; size: 28; rotation: -20 }
+        }
         Label { objectName: "playerText"; Layout.fillWidth: true; Layout.minimumWidth: Math.min(implicitWidth, 96); value: root.name; isName: true; size: 17; bold: true }
-        Picture { visible: root.first; name: "👑"; size: 30 }
         // Ten digits shrink to leave the name some room.
         Title {
             objectName: "playerScore"

@@ -1,4 +1,5 @@
 #include "server/routes.h"
+#include "wire/capped.h"
 #include "wire/podium.h"
 
 #include <climits>
@@ -98,14 +99,17 @@ Answer payPodium(const Call &call)
     require(call.db.run("INSERT OR IGNORE INTO paid_podiums VALUES (?, ?)", game, day) == 1,
             wire::code::alreadyExists);
 
+    bool whole = true;
     for (std::size_t place = 0; place < winners.size(); ++place) {
         const int asked = call.number("tblScoreP" + std::to_string(place + 1));
         require(asked > 0);
-        call.db.run("UPDATE profiles SET plus = min(plus + ?, ?) WHERE id = ?",
-                    std::min(asked, wire::podiumPrizes[place]), INT_MAX,
-                    wire::toInt(winners[place]["owner_id"]));
+        const int winner = wire::toInt(winners[place]["owner_id"]);
+        const int prize = std::min(asked, wire::podiumPrizes[place]);
+        whole &=
+            wire::fits(wire::toInt(call.db.value("SELECT plus FROM profiles WHERE id = ?", winner)), prize);
+        call.db.run("UPDATE profiles SET plus = min(plus + ?, ?) WHERE id = ?", prize, INT_MAX, winner);
     }
-    return success();
+    return increased(whole);
 }
 
 Answer deleteBeforeDate(const Call &call)

@@ -1,4 +1,5 @@
 #include "server/routes.h"
+#include "wire/capped.h"
 #include "wire/crypto.h"
 #include "wire/namekey.h"
 
@@ -152,10 +153,11 @@ Answer addScore(const Call &call)
     call.requireOwner(call.numberHeader("profileid"));
     const int score = call.numberHeader("score");
     require(score >= 0);
-    require(call.db.run("UPDATE clan_members SET score = min(score + ?, ?) WHERE profile_id = ?", score,
-                        INT_MAX, call.caller.id) == 1,
-            wire::code::itemNotFound);
-    return success();
+    const Json before = call.db.value("SELECT score FROM clan_members WHERE profile_id = ?", call.caller.id);
+    require(!before.is_null(), wire::code::itemNotFound);
+    call.db.run("UPDATE clan_members SET score = min(score + ?, ?) WHERE profile_id = ?", score, INT_MAX,
+                call.caller.id);
+    return increased(wire::fits(wire::toInt(before), score));
 }
 
 Answer levelUp(const Call &call)
@@ -163,9 +165,11 @@ Answer levelUp(const Call &call)
     call.requireOwner(call.number("Profile_ID"));
     const int clan = call.number("GameRoom_ID");
     requireMember(call, clan);
-    call.db.run("UPDATE clans SET level = min(level + ?, ?) WHERE id = ?",
-                call.number("GameRoom_Level", 0, 1), INT_MAX, clan);
-    return success();
+    const int levels = call.number("GameRoom_Level", 0, 1);
+    const bool whole =
+        wire::fits(wire::toInt(call.db.value("SELECT level FROM clans WHERE id = ?", clan)), levels);
+    call.db.run("UPDATE clans SET level = min(level + ?, ?) WHERE id = ?", levels, INT_MAX, clan);
+    return increased(whole);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "server/prizeshop/prizeshop.h"
 
 #include "server/storage/database.h"
+#include "wire/capped.h"
 
 #include <spdlog/fmt/fmt.h>
 
@@ -65,7 +66,7 @@ std::string listOrders(Database &db, int status)
     return lines;
 }
 
-void setOrderStatus(Database &db, int orderId, int status)
+bool setOrderStatus(Database &db, int orderId, int status)
 {
     if (status < 0 || status > lastStatus)
         throw std::runtime_error("The status is 0 to 4");
@@ -76,12 +77,18 @@ void setOrderStatus(Database &db, int orderId, int status)
         throw std::runtime_error("That order was rejected, and its plus given back");
 
     db.run("UPDATE prize_orders SET status = ? WHERE id = ?", status, orderId);
-    if (status == rejected) {
-        db.run("UPDATE profiles SET plus = min(plus + ?, 2147483647) WHERE id = ?", order["price"].get<int>(),
-               order["profile_id"].get<int>());
-        db.run("UPDATE prizes SET stock = stock + ? WHERE id = ?", order["count"].get<int>(),
-               order["prize_id"].get<int>());
-    }
+    if (status != rejected)
+        return true;
+    const int price = order["price"].get<int>();
+    const int count = order["count"].get<int>();
+    const int player = order["profile_id"].get<int>();
+    const int prize = order["prize_id"].get<int>();
+    const bool whole =
+        wire::fits(wire::toInt(db.value("SELECT plus FROM profiles WHERE id = ?", player)), price) &&
+        wire::fits(wire::toInt(db.value("SELECT stock FROM prizes WHERE id = ?", prize)), count);
+    db.run("UPDATE profiles SET plus = min(plus + ?, 2147483647) WHERE id = ?", price, player);
+    db.run("UPDATE prizes SET stock = min(stock + ?, 2147483647) WHERE id = ?", count, prize);
+    return whole;
 }
 
 } // namespace server

@@ -19,7 +19,7 @@ std::string listPrizes(Database &db);
 /// One line for each order, newest first; all of them for a negative `status`.
 std::string listOrders(Database &db, int status);
 /// 0 under review, 1 approved, 2 sent, 3 rejected, 4 delivered. A rejected order gives its plus and its
-/// piece back.
-void setOrderStatus(Database &db, int orderId, int status);
+/// piece back. Plus and stock stop at the largest int: false when a refund did not fit whole.
+bool setOrderStatus(Database &db, int orderId, int status);
 
 } // namespace server

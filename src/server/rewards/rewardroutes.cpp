@@ -1,6 +1,10 @@
 #include "server/routes.h"
 
+#include "wire/capped.h"
+
 #include <climits>
+
+using wire::Json;
 
 namespace server {
 
@@ -21,9 +25,13 @@ std::string dayOf(const Call &call)
 Answer increasePlus(const Call &call)
 {
     call.requireOwner(call.number("tblProfile_ID"));
-    call.db.run("UPDATE profiles SET plus = min(plus + ?, ?) WHERE id = ?",
-                call.number("PlusAmount", 1, INT_MAX), INT_MAX, call.caller.id);
-    return success();
+    const int amount = call.number("PlusAmount", 1, INT_MAX);
+    const bool whole = wire::fits(
+        wire::toInt(call.db.value("SELECT plus FROM profiles WHERE id = ?", call.caller.id)), amount);
+    call.db.run("UPDATE profiles SET plus = min(plus + ?, ?) WHERE id = ?", amount, INT_MAX, call.caller.id);
+    // The balance, so that the game shows what it really holds.
+    return increased(whole, {{"tblProfile_Plus",
+                              call.db.value("SELECT plus FROM profiles WHERE id = ?", call.caller.id)}});
 }
 
 Answer insertScore(const Call &call)
@@ -37,10 +45,14 @@ Answer insertScore(const Call &call)
     } else {
         call.requireOwner(owner);
     }
+    const std::string day = dayOf(call);
+    const int score = call.number("tblScore", 0, INT_MAX);
+    const Json before = call.db.value("SELECT score FROM scores WHERE game = ? AND day = ? AND owner_id = ?",
+                                      game, day, owner);
     call.db.run("INSERT INTO scores (game, day, owner_id, score) VALUES (?, ?, ?, ?) "
                 "ON CONFLICT DO UPDATE SET score = min(score + excluded.score, ?)",
-                game, dayOf(call), owner, call.number("tblScore", 0, INT_MAX), INT_MAX);
-    return success();
+                game, day, owner, score, INT_MAX);
+    return increased(wire::fits(wire::toInt(before), score));
 }
 
 } // namespace

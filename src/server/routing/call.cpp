@@ -24,6 +24,14 @@ wire::Json success(const wire::Json &reply)
     return json;
 }
 
+wire::Json increased(bool whole, const wire::Json &reply)
+{
+    wire::Json json = success(reply);
+    if (!whole)
+        json["errorCode"] = wire::code::enoughExist;
+    return json;
+}
+
 int Call::number(std::string_view key) const
 {
     return requireNumber(wire::toText(wire::member(record, key)));

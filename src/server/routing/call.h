@@ -23,6 +23,10 @@ inline void require(bool condition, const char *code = wire::code::badRequest)
 /// "noerror", followed by the members of `reply`.
 wire::Json success(const wire::Json &reply = wire::Json::object());
 
+/// After an increase that stops at the largest int: "noerror" when it was taken whole, else "enoughexist", so
+/// that the game can say what was dropped. Either is followed by the members of `reply`.
+wire::Json increased(bool whole, const wire::Json &reply = wire::Json::object());
+
 /// One request, as a route sees it once signature and identity have been checked.
 struct Call : Context {
     const HttpRequest &request;

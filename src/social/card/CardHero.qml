@@ -10,6 +10,7 @@ Rectangle {
     required property RequestFrensManager card
     readonly property CardContent known: card.content
 
+    objectName: "cardHero"
     implicitHeight: column.implicitHeight + 44
     radius: Theme.largeRadius
     border.color: Theme.gold.top

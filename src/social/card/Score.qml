@@ -5,7 +5,7 @@ import Velqora.Ui
 Rectangle {
     property alias value: number.value
 
-    anchors.margins: 24
+    anchors.margins: 32
     y: 46
     width: 64
     height: 64
@@ -15,11 +15,12 @@ Rectangle {
     Title {
         id: number
 
+        objectName: "number"
         anchors.top: parent.bottom
         anchors.topMargin: 2
         anchors.horizontalCenter: parent.horizontalCenter
-        // Wider than the disc, within the card's margin, so that ten digits stay legible.
-        width: 112
+        // Wider than the disc, yet clear of the card's edge, so that ten digits stay legible.
+        width: 104
         size: 19
         centered: true
         fontSizeMode: Text.HorizontalFit

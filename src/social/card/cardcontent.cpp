@@ -6,6 +6,7 @@
 #include "core/state/savesystem.h"
 #include "social/card/lastseen.h"
 #include "social/friends/friendship.h"
+#include "wire/capped.h"
 
 using core::readExtraInfo;
 using core::Reply;
@@ -42,7 +43,7 @@ void CardContent::load(const core::FreindRequest &player, Origin origin)
 
 void CardContent::showLike(bool liked)
 {
-    m_known.likes = {liked, likeCount() + (liked ? 1 : -1), likes().lastSeen};
+    m_known.likes = {liked, wire::cappedSum(likeCount(), liked ? 1 : -1), likes().lastSeen};
     emit changed();
 }
 

@@ -46,7 +46,14 @@ Pressable {
                 Layout.fillWidth: true
                 spacing: 4
 
-                Label { objectName: "GroupnameText"; Layout.fillWidth: true; value: root.name; isName: true; size: 16; bold: true }
+                // The mark sits beside the name, since the chips below can take a ten-digit level.
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 6
+
+                    Label { objectName: "GroupnameText"; Layout.fillWidth: true; value: root.name; isName: true; size: 16; bold: true }
+                    Chip { objectName: "ownClanChip"; visible: root.member && root.list === 1; value: "کلن خودم"; tone: Theme.pink }
+                }
 
                 RowLayout {
                     spacing: 6
@@ -57,7 +64,6 @@ Pressable {
                         value: "👥 " + root.memberCount + " از " + root.capacity
                         tone: root.memberCount >= root.capacity ? Theme.orange : Theme.green
                     }
-                    Chip { visible: root.member && root.list === 1; value: "کلن خودم"; tone: Theme.pink }
                 }
 
                 RowLayout {

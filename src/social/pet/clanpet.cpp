@@ -4,6 +4,7 @@
 #include "core/clock/serverclock.h"
 #include "core/inventory/bottleinventory.h"
 #include "core/keyboard/keysmanger.h"
+#include "core/notices/credit.h"
 #include "core/notices/toastcanvas.h"
 #include "core/ports/chathub.h"
 #include "core/ports/missions.h"
@@ -221,10 +222,9 @@ void ClanPet::setlevelclan()
     m_potion.stop();
     Timers();
     m_ports.scores->Insertcash(levelUpPoints);
-    m_profile.CountMassage = wire::cappedSum(m_profile.CountMassage, levelUpMessages);
+    core::creditAndTell(m_services.toast, m_profile.CountMassage, levelUpMessages,
+                        " <color=#FFE000>%1</color>  چت دریافت کردی ");
     m_services.save.SetProfile();
-    m_services.toast.colored(QString(" <color=#FFE000>%1</color> ").arg(levelUpMessages) +
-                             " چت دریافت کردی ");
 }
 
 platform::Task<> ClanPet::hidelevelup()

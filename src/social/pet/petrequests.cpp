@@ -1,6 +1,7 @@
 #include "social/pet/petrequests.h"
 
 #include "core/clock/serverclock.h"
+#include "core/notices/credit.h"
 #include "core/ports/ports.h"
 #include "core/ports/scores.h"
 #include "core/rest/apimanager.h"
@@ -65,7 +66,8 @@ platform::Task<> PetRequests::UpdateClanscore(int score)
     const Request request = Request("GameRoom/Update")
                                 .header("profileid", QString::number(m_services.save.profile.profileId))
                                 .header("score", QString::number(score));
-    co_await m_life(m_services.api.Post(request));
+    const Reply reply = co_await m_life(m_services.api.Post(request));
+    core::tellIfDropped(m_services.toast, reply);
 }
 
 platform::Task<> PetRequests::sendLevelUp(int clanId, int lvl)
@@ -76,7 +78,8 @@ platform::Task<> PetRequests::sendLevelUp(int clanId, int lvl)
                                 .json(body)
                                 .signedWith(core::Envelope::RegistrationToken)
                                 .attempts(attempts);
-    co_await m_life(m_services.api.Post(request));
+    const Reply reply = co_await m_life(m_services.api.Post(request));
+    core::tellIfDropped(m_services.toast, reply);
 }
 
 } // namespace social
