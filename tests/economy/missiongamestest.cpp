@@ -48,15 +48,33 @@ TEST(ScratchCard, PercentRoundsHalvesToEven)
     EXPECT_EQ(scratchedPercent(1), 100);
 }
 
-TEST(ScratchCard, CoverMeasuresTheBareShareOnce)
+TEST(ScratchCard, CoverMeasuresTheBareShareOnceAndNeverPassesItsLimit)
 {
     ScratchCover cover;
     EXPECT_EQ(cover.bareShare(), 0);
-    const double one = cover.erase(270, 190);
+    EXPECT_EQ(cover.erase(270, 190), ScratchCover::brushRadius);
+    const double one = cover.bareShare();
     EXPECT_NEAR(one, M_PI * 30 * 30 / (540 * 380), 0.002);
-    EXPECT_EQ(cover.erase(270, 190), one);
+    cover.erase(270, 190);
+    EXPECT_EQ(cover.bareShare(), one);
     // Off the edge, only the part on the card counts.
-    EXPECT_NEAR(cover.erase(0, 0) - one, one / 4, 0.002);
+    cover.erase(0, 0);
+    EXPECT_NEAR(cover.bareShare() - one, one / 4, 0.002);
+
+    // A dab that would pass the limit bares its nearest rings alone, up to the limit.
+    const double cell = 1.0 / (54 * 38);
+    const double most = one * 1.75;
+    const double radius = cover.erase(400, 100, most);
+    EXPECT_NEAR(radius, 30 * std::sqrt(0.5), 2);
+    EXPECT_LE(cover.bareShare(), most);
+    EXPECT_GE(cover.bareShare(), most - 8 * cell);
+    for (double x = 0; x <= 540; x += 10)
+        for (double y = 0; y <= 380; y += 10)
+            cover.erase(x, y, 0.2);
+    EXPECT_LE(cover.bareShare(), 0.2);
+    EXPECT_EQ(scratchedPercent(cover.bareShare()), 20);
+    EXPECT_EQ(cover.erase(500, 300, 0.2), 0);
+
     for (double x = 0; x <= 540; x += 10)
         for (double y = 0; y <= 380; y += 10)
             cover.erase(x, y);

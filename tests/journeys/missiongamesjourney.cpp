@@ -5,6 +5,7 @@
 #include "support/world.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 using core::DataKeeper;
 
@@ -49,6 +50,40 @@ protected:
     }
 
     static QPoint offset(QPoint point, int dx, int dy = 0) { return point + QPoint(dx, dy); }
+
+    /// The share of the card that shows its paper, as drawn in the window once the toasts over it have gone.
+    double bareShareOf(Player &player)
+    {
+        world.advance(3s);
+        const QQuickItem &card = player.waitFor("cardManager");
+        player.shot("mission-scratch-swept");
+        const QImage drawn = player.window().grabWindow();
+        const double scale = drawn.width() / double(player.window().width());
+        const QRect area =
+            QRectF(card.mapRectToScene(card.boundingRect()).topLeft() * scale, card.size() * scale)
+                .toAlignedRect()
+                .intersected(drawn.rect());
+        int bare = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                bare += qGreen(drawn.pixel(x, y)) > 225; // the paper; the cover is darker everywhere
+        }
+        return double(bare) / (area.width() * area.height());
+    }
+
+    /// From the card's top left corner, without letting go, row after row across the whole card, each row in
+    /// one jump from edge to edge.
+    static QList<QPoint> sweep(Player &player)
+    {
+        const QQuickItem &card = player.waitFor("cardManager");
+        const QRect area = card.mapRectToScene(card.boundingRect()).toRect().adjusted(2, 2, -2, -2);
+        QList<QPoint> path{area.topLeft()};
+        for (int y = area.top(), row = 0; y <= area.bottom(); y += 20, ++row) {
+            path.append({row % 2 ? area.right() : area.left(), y});
+            path.append({row % 2 ? area.left() : area.right(), y});
+        }
+        return path;
+    }
 
     World world;
 };
@@ -104,6 +139,24 @@ TEST_F(MissionGamesJourney, TheScratchCardIsScratchedThenGuessed)
     EXPECT_EQ(missionProgress(host, core::MissionId::ScratchCard), 1);
     host.waitUntilGone(screens::scratchGame);
     EXPECT_NE(wrong, shown);
+}
+
+TEST_F(MissionGamesJourney, NoSweepOfTheCardBaresMoreThanItsLimit)
+{
+    Player &host = addPlayer(5);
+    openGame(host, "scratchButton");
+    ASSERT_EQ(bareShareOf(host), 0);
+
+    for (const int limit : {20, 40}) {
+        host.stroke(sweep(host));
+        EXPECT_EQ(host.text("progressText"), "درصد خراش : " + QString::number(limit) + "%");
+        const double bare = bareShareOf(host);
+        EXPECT_LE(bare, limit / 100.0 + 0.015) << "at the limit of " << limit << "%";
+        EXPECT_GE(bare, limit / 100.0 - 0.015) << "at the limit of " << limit << "%";
+        host.tap("ads_Scratch");
+        host.watchAdvert();
+        host.waitUntilGone("ads_Scratch");
+    }
 }
 
 TEST_F(MissionGamesJourney, TheColourBottleIsWonWithThreeRightShades)

@@ -101,6 +101,37 @@ TEST_F(ShooterJourney, PlaysARunAndKeepsWhatItBought)
     EXPECT_EQ(sara.waitFor("coinTxt").property("amount").toInt(), coins - 5 - 40);
 }
 
+TEST_F(ShooterJourney, TheEndOfARunStandsAloneUntilTheTitleComesBack)
+{
+    Player &sara = world.addPlayer("سارا");
+    sara.tap("shooterButton");
+    UIManagerDrenvo &game = gameOf(sara);
+    sara.tap("playButton");
+    world.waitFor([&] { return game.game().gameState() == GameState::GameOver; }, "the end of the run");
+
+    const auto titleShown = [&] {
+        const QQuickItem *heading = sara.find("ballShooter/pageTitle");
+        return sara.sees("gameName") || sara.sees("bestScoreText") || sara.sees("playButton") ||
+               (heading && !heading->property("text").toString().isEmpty());
+    };
+    platform::Duration lastEnd{-1}, firstTitle{-1};
+    for (platform::Duration since{}; since <= 3s; since += 100ms) {
+        const bool ended = sara.sees("endPanel");
+        if (ended) {
+            lastEnd = since;
+            EXPECT_FALSE(titleShown())
+                << "the title under the end panel " << since.count() << " ms after the end";
+            EXPECT_FALSE(sara.sees("missileButton")) << "a launch button under the end panel";
+        } else if (firstTitle < 0ms && titleShown()) {
+            firstTitle = since;
+        }
+        world.advance(100ms);
+    }
+    EXPECT_GE(lastEnd, 1900ms);
+    EXPECT_LE(firstTitle, 2100ms);
+    EXPECT_GT(firstTitle, lastEnd);
+}
+
 TEST_F(ShooterJourney, TheCannonWearsOnlyACharacterThatThePlayerOwns)
 {
     Player &sara = world.addPlayer("سارا");

@@ -180,12 +180,20 @@ void Player::hold(const QString &name, Duration duration)
 void Player::drag(QPoint from, QPoint to, Duration duration)
 {
     constexpr int steps = 10;
-    QTest::mousePress(&window(), Qt::LeftButton, {}, from);
-    for (int step = 1; step <= steps; ++step) {
-        m_world.advance(duration / steps);
-        QTest::mouseMove(&window(), from + (to - from) * step / steps, int(duration.count() / steps));
+    QList<QPoint> path;
+    for (int step = 0; step <= steps; ++step)
+        path.append(from + (to - from) * step / steps);
+    stroke(path, duration / steps);
+}
+
+void Player::stroke(const QList<QPoint> &path, Duration each)
+{
+    QTest::mousePress(&window(), Qt::LeftButton, {}, path.first());
+    for (const QPoint point : path.sliced(1)) {
+        m_world.advance(each);
+        QTest::mouseMove(&window(), point, int(each.count()));
     }
-    QTest::mouseRelease(&window(), Qt::LeftButton, {}, to);
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, path.last());
 }
 
 void Player::press(Qt::Key key)

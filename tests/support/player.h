@@ -64,6 +64,8 @@ public:
     void tapAt(QPoint point);
     void hold(const QString &name, platform::Duration duration);
     void drag(QPoint from, QPoint to, platform::Duration duration = platform::Duration(200));
+    /// Presses at the first point, moves through the others with `each` between two reports, and lets go.
+    void stroke(const QList<QPoint> &path, platform::Duration each = platform::Duration(20));
     void press(Qt::Key key);
     /// Taps a field and types on the physical keyboard.
     void type(const QString &field, const QString &text);

@@ -10,17 +10,11 @@ Rectangle {
     readonly property real unit: width / controller.cardWidth
     property point last
 
+    // The card bares only what the game has counted, so that no stroke shows more than its limit allows.
     function scratchTo(x: real, y: real) {
-        const steps = Math.max(1, Math.ceil(Math.hypot(x - last.x, y - last.y) / (controller.brushRadius / 2)))
-        for (let i = 1; i <= steps; ++i)
-            rub(last.x + (x - last.x) * i / steps, last.y + (y - last.y) * i / steps)
-        last = Qt.point(x, y)
-    }
-
-    function rub(x: real, y: real) {
-        cover.marks.push([x, y])
-        cover.scratched = true
-        controller.scratch(x, y)
+        const to = Qt.point(x / unit, y / unit)
+        controller.scratch(last, to)
+        last = to
     }
 
     objectName: "cardManager"
@@ -91,9 +85,9 @@ Rectangle {
             ctx.restore()
             ctx.globalCompositeOperation = "destination-out"
             ctx.fillStyle = "black"
-            for (const [x, y] of marks) {
+            for (const [x, y, radius] of marks) {
                 ctx.beginPath()
-                ctx.arc(x * root.unit, y * root.unit, root.controller.brushRadius * root.unit, 0, 2 * Math.PI)
+                ctx.arc(x * root.unit, y * root.unit, radius * root.unit, 0, 2 * Math.PI)
                 ctx.fill()
             }
         }
@@ -104,6 +98,12 @@ Rectangle {
             function onCovered() {
                 cover.marks = []
                 cover.scratched = false
+                cover.requestPaint()
+            }
+
+            function onRubbed(x: real, y: real, radius: real) {
+                cover.marks.push([x, y, radius])
+                cover.scratched = true
                 cover.requestPaint()
             }
         }
@@ -126,12 +126,8 @@ Rectangle {
 
         onPressed: (mouse) => {
             root.last = Qt.point(mouse.x / root.unit, mouse.y / root.unit)
-            root.rub(root.last.x, root.last.y)
-            cover.requestPaint()
+            root.scratchTo(mouse.x, mouse.y)
         }
-        onPositionChanged: (mouse) => {
-            root.scratchTo(mouse.x / root.unit, mouse.y / root.unit)
-            cover.requestPaint()
-        }
+        onPositionChanged: (mouse) => root.scratchTo(mouse.x, mouse.y)
     }
 }

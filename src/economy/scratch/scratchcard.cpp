@@ -3,6 +3,7 @@
 #include "platform/random.h"
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
 
 namespace economy {
@@ -34,22 +35,36 @@ int scratchedPercent(double share)
 
 ScratchCover::ScratchCover() : m_cells(columns * rows, false) {}
 
-double ScratchCover::erase(double x, double y)
+double ScratchCover::erase(double x, double y, double most)
 {
     const int reach = int(std::ceil(brushRadius / cell));
     const int column = int(x / cell);
     const int row = int(y / cell);
+    std::vector<std::pair<double, int>> covered;
     for (int r = std::max(0, row - reach); r <= std::min(rows - 1, row + reach); ++r) {
         for (int c = std::max(0, column - reach); c <= std::min(columns - 1, column + reach); ++c) {
             const double dx = (c + 0.5) * cell - x;
             const double dy = (r + 0.5) * cell - y;
-            if (dx * dx + dy * dy > brushRadius * brushRadius || m_cells[r * columns + c])
-                continue;
-            m_cells[r * columns + c] = true;
-            ++m_bare;
+            const double distance = dx * dx + dy * dy;
+            if (distance <= brushRadius * brushRadius && !m_cells[r * columns + c])
+                covered.emplace_back(distance, r * columns + c);
         }
     }
-    return bareShare();
+    std::ranges::sort(covered);
+
+    // Whole rings of equal distance, so that a circle of the radius yielded bares just what was counted.
+    const int cap = int(std::floor(most * int(m_cells.size()) + 1e-9));
+    for (std::size_t from = 0; from < covered.size();) {
+        std::size_t to = from;
+        while (to < covered.size() && covered[to].first == covered[from].first)
+            ++to;
+        if (m_bare + int(to - from) > cap)
+            return from == 0 ? 0 : std::sqrt(covered[from - 1].first);
+        m_bare += int(to - from);
+        for (; from < to; ++from)
+            m_cells[covered[from].second] = true;
+    }
+    return brushRadius;
 }
 
 void ScratchCover::reset()

@@ -25,8 +25,10 @@ public:
 
     ScratchCover();
 
-    /// Bares what the brush covers at a point of the card, counted from its top left. Yields the bare share.
-    double erase(double x, double y);
+    /// Bares what the brush covers at a point of the card, counted from its top left, nearest first and never
+    /// past the share `most`. Yields the radius of what it bared: the brush's, less where the share cut it
+    /// short, or 0 when nothing more may go.
+    double erase(double x, double y, double most = 1);
     double bareShare() const { return double(m_bare) / int(m_cells.size()); }
     void reset();
 

@@ -9,6 +9,8 @@
 #include "menu/menucanvastransition.h"
 #include "platform/random.h"
 
+#include <QLineF>
+
 using namespace std::chrono_literals;
 
 namespace economy {
@@ -58,11 +60,21 @@ void ScratchGame::onShown()
     emit changed();
 }
 
-void ScratchGame::scratch(double x, double y)
+void ScratchGame::scratch(QPointF from, QPointF to)
 {
-    if (!m_scratchable || m_answered)
-        return;
-    OnEraseProgress(m_cover.erase(x, y));
+    // A quick finger jumps between two reports: the way between is rubbed in dabs half a brush apart, and the
+    // limit is checked after each, so that no jump carries the card past it.
+    const int steps = std::max(1, int(std::ceil(QLineF(from, to).length() / (brushRadius / 2))));
+    for (int i = 1; i <= steps && m_scratchable && !m_answered; ++i)
+        rub(from + (to - from) * i / steps);
+}
+
+void ScratchGame::rub(QPointF at)
+{
+    const double radius = m_cover.erase(at.x(), at.y(), progressMAX / 100.0);
+    if (radius > 0)
+        emit rubbed(at.x(), at.y(), radius);
+    OnEraseProgress(m_cover.bareShare());
 }
 
 void ScratchGame::OnEraseProgress(double share)

@@ -41,8 +41,9 @@ public:
     QVariantList answers() const;
     QVariantList digits() const { return m_digits; }
 
-    /// A stroke of the finger, in card units from the card's top left.
-    Q_INVOKABLE void scratch(double x, double y);
+    /// A stroke of the finger between two reports of it, in card units from the card's top left; a press is a
+    /// stroke that goes nowhere.
+    Q_INVOKABLE void scratch(QPointF from, QPointF to);
     Q_INVOKABLE void GetNumber(int number);
     Q_INVOKABLE void click_Scratch_video();
     Q_INVOKABLE void closepanelScratch();
@@ -52,9 +53,12 @@ signals:
     void dealt();
     /// The view covers its card again.
     void covered();
+    /// The view bares a circle of its card: the brush, or less where the limit cut it short.
+    void rubbed(double x, double y, double radius);
 
 private:
     void onShown() override;
+    void rub(QPointF at);
     void OnEraseProgress(double share);
     void getRewrad();
     void OnReset();

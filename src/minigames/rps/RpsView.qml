@@ -190,6 +190,9 @@ Page {
             visible: root.phase === GameControllerpaper.Finished
         }
 
+        // Behind the end panel, so that a win's confetti still in the air never crosses its text.
+        Burst { id: burst; anchors.centerIn: parent }
+
         // The panel covers the header's back button: the key does what its «بستن» does.
         BackCatcher {
             active: root.phase === GameControllerpaper.Finished
@@ -267,7 +270,5 @@ Page {
                 }
             }
         }
-
-        Burst { id: burst; anchors.centerIn: parent }
     }
 }

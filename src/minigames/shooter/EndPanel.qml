@@ -3,18 +3,24 @@ import QtQuick.Layouts
 import Velqora.Minigames
 import Velqora.Ui
 
-// The end of a run, for the two seconds before the title comes back.
+// The end of a run, for the two seconds before the title comes back. It fades in, but goes with the reload
+// at once, so that it never lies over the title.
 Item {
     id: root
 
     required property UIManagerDrenvo controller
     property bool shown
 
-    visible: opacity > 0
-    opacity: shown ? 1 : 0
-    onShownChanged: if (shown && controller.newBest) burst.play()
+    visible: shown
+    onShownChanged: {
+        if (!shown)
+            return
+        appear.restart()
+        if (controller.newBest)
+            burst.play()
+    }
 
-    Behavior on opacity { NumberAnimation { duration: 180 } }
+    NumberAnimation { id: appear; target: root; property: "opacity"; from: 0; to: 1; duration: 180 }
 
     // From the panel's top edge and behind it, so that no piece crosses the score.
     Burst { id: burst; anchors.horizontalCenter: panel.horizontalCenter; y: panel.y }

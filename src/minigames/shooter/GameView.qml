@@ -80,7 +80,8 @@ Page {
             anchors.leftMargin: 10
             anchors.verticalCenter: parent.verticalCenter
             spacing: 12
-            enabled: root.playing
+            // The end panel would lie over their names and counts.
+            visible: root.playing
 
             WeaponButton {
                 objectName: "missileButton"

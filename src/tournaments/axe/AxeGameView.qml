@@ -50,6 +50,8 @@ Page {
                 title: root.controller.seconds > 0 ? "تبرهات تموم شد!" : "وقت تموم شد!"
                 picture: "axe/target_score0"
                 onOpenChanged: if (open) burst.play()
+                // From the card's top edge and behind it, so that no piece crosses its title or counts.
+                behind: Burst { id: burst; anchors.horizontalCenter: parent.horizontalCenter }
 
                 RowLayout {
                     Layout.fillWidth: true
@@ -62,7 +64,6 @@ Page {
                         caption: "امتیاز"
                         value: Kit.grouped(root.controller.lostScore)
                         valueColor: Theme.gold.top
-                        Burst { id: burst; anchors.centerIn: parent }
                     }
 
                     LevelCounter {

@@ -8,6 +8,8 @@ Item {
     id: root
 
     default property alias content: column.data
+    // Drawn behind the card, in the card's place: for confetti that must not cross its text.
+    property alias behind: under.data
     property bool open: false
     property string title
     // An emoji or drawing that sits on the card's top edge.
@@ -33,6 +35,12 @@ Item {
         active: root.open && root.takesBack && (root.closable || root.backHint !== "")
         hint: root.closable ? "" : root.backHint
         onCaught: root.dismissed()
+    }
+
+    Item {
+        id: under
+
+        anchors.fill: card
     }
 
     Rectangle {
