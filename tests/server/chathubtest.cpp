@@ -160,12 +160,17 @@ TEST_F(ChatHubRules, AQuoteAndAHeartNameOnlyWhatTheRoomHad)
     sara.take("SendPublicMessage");
     EXPECT_FALSE(quotes("sara", "a-2"));
     EXPECT_TRUE(quotes("sara", "b-99"));
+    // Kept before the server compared quotes.
+    server.db().run(
+        "INSERT INTO room_messages (room, message_id, author_id, envelope) VALUES (?, 'c-1', ?, ?)",
+        publicRoom, sara.account.id, sara.text("c-1"));
     server.stop();
     server.start();
     sara.connect();
     ali.connect();
     join();
     EXPECT_TRUE(quotes("sara", "a-1"));
+    EXPECT_TRUE(quotes("sara", "c-1"));
     EXPECT_FALSE(quotes("sara", "b-99"));
     promote(sara);
     EXPECT_TRUE(sara.call("DeleteRoom", publicRoom));
