@@ -6,7 +6,7 @@ namespace wire::hub {
 
 namespace {
 
-/// A quote shows at most 50 characters of it.
+/// Well past the 50 that a quote shows, and within what a message may hold.
 constexpr std::size_t quotedCharacters = 500;
 
 } // namespace
