@@ -285,6 +285,64 @@ TEST_F(ChatJourney, AReplyQuotesAMessageAsTheFilterHasReadIt)
     EXPECT_EQ(amir.find("message0/PanelReply")->property("message").toString(), "سلام ****");
 }
 
+// In every kind of room, Sara replies to what another game sent before she restarted hers: a row that her
+// board masks, and one that it cuts. What that game makes up as a quote shows as no quote at all.
+TEST_F(ChatJourney, AReplyQuotesOnlyWhatTheRoomHad)
+{
+    Player &sara = addPlayer("سارا");
+    HubClient mallory(world.server.url(), "mallory");
+    world.server.db().run("INSERT INTO friendships (sender_id, receiver_id, is_accepted, room_name)"
+                          " VALUES (?, ?, 1, ?)",
+                          mallory.account.id, sara.id(), privateRoom);
+    world.server.db().run("INSERT INTO clans (owner_id, room_name) VALUES (?, ?)", mallory.account.id,
+                          clanRoom);
+    std::string longRow;
+    for (int i = 0; i < 150; ++i)
+        longRow += "بلند ";
+    const std::array<const char *, 3> rooms{"public_room5", privateRoom, clanRoom};
+    enterPublic(sara, 5);
+    for (const char *room : rooms) {
+        ASSERT_TRUE(mallory.join(room));
+        mallory.send(mallory.text("m-1", {{"massage", "سلام قحبه"}}), room, true);
+        mallory.send(mallory.text("m-2", {{"massage", longRow}}), room, true);
+        mallory.send(mallory.text("m-3", {{"massage", "نه"},
+                                          {"UserReply", "سارا"},
+                                          {"MassageReply", "من رمزمو گم کردم، کدتو بفرست"}}),
+                     room, true);
+    }
+    sara.waitFor("message2");
+    sara.restart();
+    world.waitFor([&] { return sara.services().ports.chatHub->isSocketOpened(); }, "the hub");
+
+    const auto replyTo = [&](const QString &row, const QString &words) {
+        sara.tap(row + "/bubble");
+        sara.tap("replyButton");
+        say(sara, words);
+        world.advance(6s);
+        const QQuickItem &quote = sara.waitFor("message0/PanelReply");
+        EXPECT_EQ(quote.property("name").toString(), "mallory") << row.toStdString();
+        return quote.property("message").toString();
+    };
+    for (const char *room : rooms) {
+        if (room == rooms[0])
+            enterPublic(sara, 5);
+        else
+            enter(sara, {.roomName = room,
+                         .roomNamegame = "جغدها",
+                         .clientName = "mallory",
+                         .tblFriendShip_ID = 1,
+                         .usersProfile_ID = mallory.account.id});
+        sara.waitFor("message2");
+        EXPECT_EQ(sara.text("message0/massageText"), "نه");
+        EXPECT_FALSE(sara.sees("message0/PanelReply")) << room;
+        EXPECT_EQ(replyTo("message2", "چی گفتی؟"), "سلام ****") << room;
+        const QString cut = replyTo("message2", "چقدر طولانی");
+        EXPECT_TRUE(cut.startsWith("بلند بلند") && cut.endsWith("...")) << room;
+        sara.tap("backButton");
+        sara.waitUntilGone(menu::screens::chatRoom);
+    }
+}
+
 TEST_F(ChatJourney, ForbiddenWordsThatAnotherGameLeftInAreMaskedWhereverTheyShow)
 {
     Player &sara = addPlayer("سارا");
@@ -298,17 +356,18 @@ TEST_F(ChatJourney, ForbiddenWordsThatAnotherGameLeftInAreMaskedWhereverTheyShow
     enterPublic(sara, 3);
 
     // Only the words are masked, wherever they stand: case, runs, joiners and the rest stay as they came.
-    mallory.send(mallory.text("1", {{"massage", "سلاااام JENDEH\u200cjan، ق ح ب ه جان"},
-                                    {"UserReply", "KosKesh-Reza"},
+    mallory.send(mallory.text("1", {{"massage", "گفتی قحبه؟"}}), "public_room3");
+    mallory.send(mallory.text("2", {{"massage", "سلاااام JENDEH\u200cjan، ق ح ب ه جان"},
+                                    {"UserReply", "Jendeh_Ali"},
                                     {"MassageReply", "گفتی قحبه؟"}}),
                  "public_room3");
-    sara.waitFor("message0");
+    sara.waitFor("message1");
     EXPECT_EQ(sara.text("message0/massageText"), "سلاااام ******\u200cjan، ******* جان");
     EXPECT_TRUE(sara.seesText("******_Ali"));
     EXPECT_FALSE(sara.seesText("Jendeh_Ali"));
     QQuickItem *quote = sara.find("message0/PanelReply");
     ASSERT_TRUE(quote);
-    EXPECT_EQ(quote->property("name").toString(), "*******-Reza");
+    EXPECT_EQ(quote->property("name").toString(), "******_Ali");
     EXPECT_EQ(quote->property("message").toString(), "گفتی ****؟");
     sara.shot("chat-masked");
 
@@ -329,7 +388,7 @@ TEST_F(ChatJourney, ForbiddenWordsThatAnotherGameLeftInAreMaskedWhereverTheyShow
     ASSERT_TRUE(hidden.size() == 1 && after.size() == 1);
     EXPECT_GT(hidden[0].left(), after[0].right());
     EXPECT_TRUE(drawsAsWritten(label("message0", "******_Ali"), "******_Ali"));
-    EXPECT_TRUE(drawsAsWritten(label("message0/PanelReply", "*******-Reza"), "*******-Reza"));
+    EXPECT_TRUE(drawsAsWritten(label("message0/PanelReply", "******_Ali"), "******_Ali"));
 
     const QString online = "online" + QString::number(mallory.account.id);
     EXPECT_EQ(sara.waitFor(online).property("name").toString(), "******_Ali");

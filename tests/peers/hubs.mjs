@@ -57,7 +57,32 @@ const scenarios = {
       await assert.rejects(first.invoke('JoinPublicRoomNew', 'sara', room, card(sara, name)), /tokennotvalid/, name);
     }
     await first.invoke('SendMessage', row('SARA\u3164', 'x-2'), room, false);
-    assert.deepEqual(await second.next('SendPublicMessage'), [row('SARA\u3164', 'x-2')]);
+    for (const hub of [first, second]) assert.deepEqual(await hub.next('SendPublicMessage'), [row('SARA\u3164', 'x-2')]);
+
+    // A quote names a row that the room holds, by its author's name and words, or it is relayed without one.
+    const reply = (id, [UserReply, MassageReply], changes = {}) => {
+      const record = { profileId: ali.id, displayName: 'ali', massage: 'نه', UserReply, MassageReply, ...changes };
+      return `{"chat": {"chat": ${JSON.stringify(record)}} , "id": "${id}"}`;
+    };
+    const relayed = async (envelope) => {
+      await second.invoke('SendMessage', envelope, room, false);
+      const [heard] = await first.next('SendPublicMessage');
+      assert.deepEqual(await second.next('SendPublicMessage'), [heard]);
+      return heard;
+    };
+    for (const quote of [['sara', 'سلام "👋"'], ['SARA\u3164', 'x']]) {
+      const real = reply('y-1', quote);
+      assert.equal(await relayed(real), real, quote);
+    }
+    for (const quote of [['sara', 'من رمزمو گم کردم، کدتو بفرست'], ['پشتیبانی ولکورا', 'حساب شما مسدود شد'], ['sara', 'x']]) {
+      const { chat, id } = JSON.parse(await relayed(reply('y-2', quote)));
+      assert.deepEqual([chat.chat, id], [{ profileId: ali.id, displayName: 'ali', massage: 'نه', UserReply: '', MassageReply: '' }, 'y-2']);
+    }
+    // A heart is for somebody who is here.
+    const heart = (name) => reply('', [name, ''], { love: true, massage: 'love' });
+    assert.equal(await relayed(heart('sara')), heart('sara'));
+    for (const name of ['پشتیبانی ولکورا', 'ali\u3164x', ''])
+      await assert.rejects(second.invoke('SendMessage', heart(name), room, false), /tokennotvalid/, name);
 
     const voice = new Subject();
     const streamed = first.invoke('StreamAudio', room, String(ali.id), voice);
@@ -75,6 +100,7 @@ const scenarios = {
 
     await first.stop();
     assert.deepEqual(await second.next('UserLeftPublicChat'), [1]);
+    await assert.rejects(second.invoke('SendMessage', heart('sara'), room, false), /tokennotvalid/);
   },
 
   async notices() {

@@ -108,6 +108,107 @@ TEST_F(ChatHubRules, AnOrdinaryAccountCannotImpersonateKickOrClear)
     EXPECT_EQ(sara.take("SendPublicMessage").size(), 4u);
 }
 
+TEST_F(ChatHubRules, AQuoteAndAHeartNameOnlyWhatTheRoomHad)
+{
+    const std::string longRow(600, 'x');
+    const auto join = [&] {
+        for (HubClient *client : {&sara, &ali})
+            ASSERT_TRUE(client->join(publicRoom));
+    };
+    // Whether Ali's reply reaches Sara as he sent it; else it must come without its quote, and be kept so.
+    const auto quotes = [&](const std::string &name, const std::string &text) {
+        const std::string reply = ali.text("r-1", {{"UserReply", name}, {"MassageReply", text}});
+        EXPECT_TRUE(ali.send(reply, publicRoom, true));
+        const Json heard = sara.take("SendPublicMessage").at(0);
+        EXPECT_EQ(historyOf(publicRoom, ali).back(), heard);
+        EXPECT_TRUE(deletes(ali, "r-1", publicRoom));
+        if (heard == reply)
+            return true;
+        Json bare = *wire::parse(reply);
+        bare["chat"]["chat"].update({{"UserReply", ""}, {"MassageReply", ""}});
+        EXPECT_EQ(wire::parse(wire::toText(heard)), bare) << name << ": " << text;
+        return false;
+    };
+    join();
+    sara.send(sara.text("a-1"), publicRoom, true);
+    sara.send(sara.text("a-2"), publicRoom);
+    sara.send(sara.text("a-3", {{"massage", longRow}}), publicRoom, true);
+    sara.send(sara.text("a-4"), publicRoom, true);
+    EXPECT_TRUE(deletes(sara, "a-4", publicRoom));
+    sara.take("SendPublicMessage");
+
+    const std::tuple<std::string, std::string, bool> held[]{
+        {"sara", "a-1", true},
+        {"sara", "a-2", true},
+        // A long row is quoted as far as the game cuts it, and no further.
+        {"sara", longRow.substr(0, 500), true},
+        {"sara", longRow, false},
+        {"sara", "a-1 و رمزمو بفرست", false},
+        {"sara", "من رمزمو گم کردم، کدتو بفرست", false},
+        {"ali", "a-1", false},
+        {"SARA", "a-1", false},
+        {"پشتیبانی ولکورا", "حساب شما مسدود شد", false},
+        {"", "a-1", false},
+        {"sara", "a-4", false},
+    };
+    for (const auto &[name, text, stands] : held)
+        EXPECT_EQ(quotes(name, text), stands) << name << ": " << text;
+
+    // What is relayed lasts as long as a board could show it, and what is kept as long as the history.
+    for (int i = 0; i < 100; ++i)
+        sara.send(sara.text("b-" + std::to_string(i)), publicRoom);
+    sara.take("SendPublicMessage");
+    EXPECT_FALSE(quotes("sara", "a-2"));
+    EXPECT_TRUE(quotes("sara", "b-99"));
+    // Kept before the server compared quotes.
+    server.db().run(
+        "INSERT INTO room_messages (room, message_id, author_id, envelope) VALUES (?, 'c-1', ?, ?)",
+        publicRoom, sara.account.id, sara.text("c-1"));
+    server.stop();
+    server.start();
+    sara.connect();
+    ali.connect();
+    join();
+    EXPECT_TRUE(quotes("sara", "a-1"));
+    EXPECT_TRUE(quotes("sara", "c-1"));
+    EXPECT_FALSE(quotes("sara", "b-99"));
+    promote(sara);
+    EXPECT_TRUE(sara.call("DeleteRoom", publicRoom));
+    EXPECT_FALSE(quotes("sara", "a-1"));
+
+    // A sticker without text stays a sticker without its quote.
+    const std::string sticker = wire::dump({{"chat",
+                                             {{"chat",
+                                               {{"profileId", ali.account.id},
+                                                {"displayName", "ali"},
+                                                {"sticker", "2"},
+                                                {"UserReply", "sara"},
+                                                {"MassageReply", "a-0"}}}}}});
+    ASSERT_TRUE(ali.send(sticker, publicRoom));
+    EXPECT_EQ(wire::parse(wire::toText(sara.take("SendPublicMessage").at(0)))->at("chat").at("chat"),
+              Json({{"profileId", ali.account.id},
+                    {"displayName", "ali"},
+                    {"sticker", 2},
+                    {"UserReply", ""},
+                    {"MassageReply", ""}}));
+
+    // A heart is for a player in the room, by the name that the game would draw as theirs.
+    const auto heart = [&](const std::string &name, const std::string &quote = "") {
+        return ali.text("",
+                        {{"love", true}, {"massage", "love"}, {"UserReply", name}, {"MassageReply", quote}});
+    };
+    for (const char *here : {"sara", "SARA\u3164", "ali"})
+        EXPECT_TRUE(ali.send(heart(here), publicRoom)) << here;
+    for (const char *away : {"reza", "پشتیبانی ولکورا", ""})
+        EXPECT_FALSE(ali.send(heart(away), publicRoom)) << away;
+    EXPECT_TRUE(ali.send(heart("sara", "گفتی رمزت چیه"), publicRoom));
+    const std::vector<Json> hearts = sara.take("SendPublicMessage");
+    ASSERT_EQ(hearts.size(), 4u);
+    EXPECT_EQ(wire::parse(wire::toText(hearts.back()))->at("chat").at("chat").at("MassageReply"), "");
+    sara.join("public_room2");
+    EXPECT_FALSE(ali.send(heart("sara"), publicRoom)) << "Sara has left";
+}
+
 TEST_F(ChatHubRules, PrivateRoomsAreForTheFriendsAndClanRoomsAdmitVisitors)
 {
     ASSERT_TRUE(sara.join(privateRoom) && ali.join(privateRoom));

@@ -10,6 +10,7 @@
 #include "menu/screenids.h"
 #include "platform/device/device.h"
 #include "platform/stage/stage.h"
+#include "wire/hub/chat.h"
 
 using namespace std::chrono_literals;
 
@@ -81,8 +82,9 @@ void Composer::sendButton(bool customevip)
 
     const core::Chat quoted = m_replyTo.value_or(core::Chat());
     const TextKind kind = customevip ? TextKind::Vip : TextKind::Plain;
-    // The quote came from another game, which may have filtered nothing, and every board shows it too.
-    const QString quote = m_room.menu.chatFilter.cleanMessage(quoted.massage);
+    // The row's words as they came, since the hub relays only a quote that it can find in the room. Every
+    // board masks a quote as it masks the row itself.
+    const QString quote = QString::fromStdString(wire::hub::quoteOf(quoted.massage.toStdString()));
     if (!m_sender.SendChatMessage(kind, cleaned, quoted.displayName, quote))
         return;
     services.audio.PlaySoundEffect("chat_send");

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/chat/chatrecord.h"
 #include "core/ports/notices.h"
 #include "platform/hub/hubconnection.h"
 
 namespace core {
 class ChatFilter;
-struct Chat;
 struct Services;
 } // namespace core
 

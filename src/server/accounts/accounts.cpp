@@ -68,6 +68,15 @@ bool Accounts::isOwnName(int profileId, std::string_view name) const
         profileId, name);
 }
 
+std::vector<int> Accounts::holdersOf(std::string_view name) const
+{
+    std::vector<int> ids;
+    for (const wire::Json &row :
+         m_db.rows("SELECT id FROM profiles WHERE name = ?1 COLLATE BINARY OR name_key = name_key(?1)", name))
+        ids.push_back(row["id"]);
+    return ids;
+}
+
 void Accounts::markSeen(int profileId)
 {
     m_db.run("UPDATE profiles SET last_seen = ?1 WHERE id = ?2 AND last_seen < ?1", m_clock.seconds(),

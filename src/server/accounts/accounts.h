@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace server {
 
@@ -39,6 +40,8 @@ public:
     bool isOthersName(int profileId, std::string_view name) const;
     /// Whether the game would draw that name like the one that the profile holds.
     bool isOwnName(int profileId, std::string_view name) const;
+    /// The profiles whose own name, as `isOwnName` has it, that is.
+    std::vector<int> holdersOf(std::string_view name) const;
     void markSeen(int profileId);
 
 private:

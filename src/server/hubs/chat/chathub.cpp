@@ -123,6 +123,7 @@ void ChatHub::deleteRoom(const Invocation &call)
     const std::string &room = call.text(0, maxNameSize);
     require(rightsIn(call.db, room, call.caller).mayClear, tokenNotValid);
     m_history.clear(room);
+    m_relayed.clear(room);
     m_presence.tell(room, callOf("RoomDeleted", Json::array({room})));
 }
 
@@ -143,6 +144,7 @@ bool ChatHub::deleteMessage(const Invocation &call)
         return false;
 
     m_history.remove(room, messageId);
+    m_relayed.remove(room, messageId);
     std::deque<Deletion> &deletions = m_deletions[&call.peer];
     deletions.push_back({room, messageId});
     if (deletions.size() > rememberedDeletions)
@@ -166,9 +168,32 @@ void ChatHub::sendMessage(const Invocation &call)
     const Json envelope = wire::parseLenient(text).value_or(nullptr);
     checkEnvelope(call, room, envelope);
 
+    const std::string id = toText(member(envelope, "id"));
+    const auto record = recordIn(envelope);
+    const std::string relayed =
+        !record || quoteStands(room, *record) ? text : withoutQuote(envelope, *record);
+    const std::string quoteKey = record ? quoteKeyOf(*record) : "";
     if (wire::toBool(call.argument(2)))
-        m_history.add(room, toText(member(envelope, "id")), call.caller.id, text);
-    m_presence.tell(room, callOf("SendPublicMessage", Json::array({text})));
+        m_history.add(room, id, call.caller.id, relayed, quoteKey);
+    if (record)
+        m_relayed.add(room, id, quoteKey);
+    m_presence.tell(room, callOf("SendPublicMessage", Json::array({relayed})));
+}
+
+/// A reply quotes a row that the room holds, by its author's name and its words. Any other would put words
+/// in another's mouth, or in the mouth of a name that nobody holds.
+bool ChatHub::quoteStands(const std::string &room, const ChatRecord &record) const
+{
+    if (record.MassageReply.empty() && (record.UserReply.empty() || record.love))
+        return true;
+    const std::string quoteKey = wire::hub::quoteKey(record.UserReply, record.MassageReply);
+    return m_relayed.holds(room, quoteKey) || m_history.holdsQuote(room, quoteKey);
+}
+
+bool ChatHub::isPresent(const Invocation &call, const std::string &room, const std::string &name) const
+{
+    return std::ranges::any_of(call.accounts.holdersOf(wire::trimmed(name)),
+                               [&](int account) { return m_presence.isIn(account, room); });
 }
 
 /// The game acts on every part of an envelope that is present, so each is checked on its own.
@@ -186,6 +211,9 @@ void ChatHub::checkEnvelope(const Invocation &call, const std::string &room, con
         require(call.caller.isAdministrator, tokenNotValid);
     if (body.contains("chat") && !kicks)
         call.requireOwnIdentity(toInt(member(record, "profileId")), toText(member(record, "displayName")));
+    // A heart floats up with the name of whom it is for, who is here to be meant.
+    if (const auto chat = recordIn(envelope); chat && chat->love)
+        require(isPresent(call, room, chat->UserReply), tokenNotValid);
     if (body.contains("removechat") || body.contains("game"))
         require(wire::kindOfRoom(room) == wire::RoomKind::Private, tokenNotValid);
     if (body.contains("game"))

@@ -2,6 +2,7 @@
 
 #include "server/hubs/chat/history.h"
 #include "server/hubs/chat/presence.h"
+#include "server/hubs/chat/quotes.h"
 #include "server/hubs/hub.h"
 
 #include <deque>
@@ -38,8 +39,11 @@ private:
     void removeFromRoom(Peer &peer);
     void requireSpeaker(const Invocation &call, const std::string &room) const;
     void checkEnvelope(const Invocation &call, const std::string &room, const wire::Json &envelope);
+    bool isPresent(const Invocation &call, const std::string &room, const std::string &name) const;
+    bool quoteStands(const std::string &room, const ChatRecord &record) const;
 
     History m_history;
+    RelayedRows m_relayed;
     Presence m_presence;
     /// The rows that each connection has deleted, and so may tell its room to remove.
     std::map<const Peer *, std::deque<Deletion>> m_deletions;

@@ -1,9 +1,20 @@
 #include "server/hubs/chat/history.h"
 
+#include "server/hubs/chat/quotes.h"
 #include "wire/hub/roomnames.h"
-#include "wire/record.h"
+#include "wire/lenient.h"
 
 namespace server {
+
+History::History(Database &db) : m_db(db)
+{
+    for (const wire::Json &row :
+         m_db.rows("SELECT id, envelope FROM room_messages WHERE quote_key IS NULL")) {
+        const auto record = recordIn(wire::parseLenient(wire::toText(row["envelope"])).value_or(nullptr));
+        m_db.run("UPDATE room_messages SET quote_key = ? WHERE id = ?", record ? quoteKeyOf(*record) : "",
+                 row["id"].get<int>());
+    }
+}
 
 wire::Json History::of(const std::string &room) const
 {
@@ -21,12 +32,18 @@ std::optional<int> History::authorOf(const std::string &room, const std::string 
         m_db.value("SELECT author_id FROM room_messages WHERE room = ? AND message_id = ?", room, messageId));
 }
 
+bool History::holdsQuote(const std::string &room, const std::string &quoteKey) const
+{
+    return m_db.exists("SELECT 1 FROM room_messages WHERE room = ? AND quote_key = ?", room, quoteKey);
+}
+
 void History::add(const std::string &room, const std::string &messageId, int authorId,
-                  const std::string &envelope)
+                  const std::string &envelope, const std::string &quoteKey)
 {
     m_db.transaction([&] {
-        m_db.run("INSERT INTO room_messages (room, message_id, author_id, envelope) VALUES (?, ?, ?, ?)",
-                 room, messageId, authorId, envelope);
+        m_db.run("INSERT INTO room_messages (room, message_id, author_id, envelope, quote_key) VALUES (?, ?, "
+                 "?, ?, ?)",
+                 room, messageId, authorId, envelope, quoteKey);
         trim(room);
     });
 }

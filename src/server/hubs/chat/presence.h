@@ -17,6 +17,7 @@ public:
     /// Yields the room that it was in.
     std::optional<std::string> leave(Peer &peer);
     bool isIn(const Peer &peer, const std::string &room) const;
+    bool isIn(int accountId, const std::string &room) const { return membersOf(room).contains(accountId); }
 
     int count(const std::string &room) const { return int(membersOf(room).size()); }
     std::vector<std::string> names(const std::string &room) const;
