@@ -41,11 +41,11 @@ FriendshipList::FriendshipList(core::Services &services, menu::MenuCanvasTransit
     connect(&services.changes, &core::RecordChanges::friendshipChanged, this, &FriendshipList::follow);
 }
 
-void FriendshipList::load(bool showsBusy)
+void FriendshipList::load()
 {
     clear();
     m_listed = true;
-    m_rows.load([this, showsBusy](int) { return fetch(showsBusy); });
+    m_rows.load([this](int) { return fetch(true); });
 }
 
 void FriendshipList::clear()
@@ -85,7 +85,8 @@ void FriendshipList::follow(int profileId, Friendship now)
     if (profileId != core::RecordChanges::someone && leaves(now))
         removeRow(profileId);
     else
-        load(false);
+        // Only the reading starts again: a room entry or an armed row that waits goes on.
+        m_rows.load([this](int) { return fetch(false); });
 }
 
 void FriendshipList::removeRow(int profileId)

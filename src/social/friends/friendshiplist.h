@@ -45,8 +45,7 @@ public:
 
     platform::RowModel *rows() { return &m_rows; }
 
-    /// Quietly, without the busy overlay, where it follows a change.
-    void load(bool showsBusy = true);
+    void load();
     void clear();
 
     Q_INVOKABLE void detailUser(int position);
@@ -72,6 +71,7 @@ protected:
     platform::Scope m_listing; ///< Ends with the rows that are shown.
 
 private:
+    /// Quietly, without the busy overlay, where it follows a change.
     platform::Task<std::optional<QList<FriendshipRow>>> fetch(bool showsBusy);
     void follow(int profileId, Friendship now);
     /// Takes the row away, and off the count.
