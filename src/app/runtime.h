@@ -15,6 +15,7 @@
 #include "core/signin/googlesign.h"
 #include "core/sound/audiomanager.h"
 #include "core/state/player.h"
+#include "core/state/recordchanges.h"
 #include "platform/device/device.h"
 #include "platform/device/gallery.h"
 #include "platform/device/lifecycle.h"
@@ -59,6 +60,7 @@ struct Runtime {
     std::unique_ptr<platform::IdentityProvider> identity = chooseIdentityProvider();
     core::GoogleSign google{*identity, scheduler};
     core::BaseNotification reminder{scheduler, random};
+    core::RecordChanges changes;
     core::Ports ports;
 
     core::Services services{options.settings,
@@ -85,6 +87,7 @@ struct Runtime {
                             popup,
                             busy,
                             keyboard,
+                            changes,
                             ports};
     core::ApplicationQuit applicationQuit{services};
 

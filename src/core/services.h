@@ -28,6 +28,7 @@ class GoogleSign;
 class KeysManger;
 class PopUpCanvas;
 class ProfileSync;
+class RecordChanges;
 class SaveSystem;
 class ServerClock;
 class Signer;
@@ -63,6 +64,7 @@ struct Services {
     PopUpCanvas &popup;
     BusyOverlay &busy;
     KeysManger &keyboard;
+    RecordChanges &changes;
 
     Ports &ports;
 };

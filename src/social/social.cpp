@@ -35,9 +35,6 @@ struct Social::Screens {
 Social::Social(core::Services &services, menu::MenuCanvasTransition &menu, core::BottleInventory &inventory)
     : m_screens(new Screens{services, menu, inventory})
 {
-    PanelGameOnline &clans = m_screens->clans;
-    QObject::connect(&m_screens->join, &ClanJoin::joined, &clans, &PanelGameOnline::reloadLists);
-    QObject::connect(&m_screens->members, &ClanMembers::left, &clans, &PanelGameOnline::reloadLists);
 }
 
 Social::~Social() = default;

@@ -167,6 +167,39 @@ TEST_F(AdminJourney, AReportEndsInABlockAndAPhotoInItsApproval)
     EXPECT_EQ(value("SELECT count(*) FROM room_messages WHERE author_id = ?", sara.id()), 0);
 }
 
+TEST_F(AdminJourney, TheRowsOfAPageKeepTheNumbersOfItsRangeAsReportsGo)
+{
+    Player &sara = world.addPlayer("سارا");
+    Player &amir = world.addPlayer("امیر");
+    for (int report = 0; report < 60; ++report) {
+        world.server.db().run("INSERT INTO reports (reporter_id, reported_id, description, created_at) "
+                              "VALUES (?, ?, ?, 0)",
+                              sara.id(), amir.id(), "گزارش " + std::to_string(report));
+    }
+    const auto number = [](Player &player, int row) {
+        return player.waitFor("report" + QString::number(row)).property("number").toInt();
+    };
+
+    Player &mina = addAdministrator();
+    mina.tap("reportsButton");
+    mina.waitFor("report0");
+    mina.tap("nextPageButton");
+    world.waitFor([&] { return mina.text("PageReport") == "51 تا 60"; }, "the second page");
+    EXPECT_EQ(number(mina, 0), 51);
+
+    // The first row goes, and the rest move up into its number as the range closes up.
+    mina.tap("report0/deleteButton");
+    world.waitFor([&] { return mina.text("PageReport") == "51 تا 59"; }, "the range after the delete");
+    EXPECT_EQ(mina.text("report0/massgae"), "گزارش 51");
+    EXPECT_EQ(number(mina, 0), 51);
+    EXPECT_EQ(number(mina, 1), 52);
+    mina.tap("report1/blockButton");
+    mina.waitForToast("تخلف ثبت شد");
+    world.waitFor([&] { return mina.text("PageReport") == "51 تا 58"; }, "the range after the block");
+    EXPECT_EQ(number(mina, 1), 52);
+    EXPECT_EQ(mina.text("report1/massgae"), "گزارش 53");
+}
+
 TEST_F(AdminJourney, TransfersAreApprovedAndTheirSendersBannedAndFreed)
 {
     Player &sara = world.addPlayer("سارا");

@@ -9,7 +9,9 @@
 #include "core/text/fa.h"
 #include "menu/menucanvastransition.h"
 #include "platform/device/device.h"
+#include "platform/stage/stage.h"
 #include "server/extrainfo/extrainfo.h"
+#include "social/screenids.h"
 #include "support/missions.h"
 #include "support/restclient.h"
 #include "support/world.h"
@@ -236,6 +238,54 @@ TEST_F(SocialJourney, RequestsAreRefusedWithdrawnAndLockedAndFriendshipsEnded)
     sara.waitForToast("شما فعال شد");
     amir.tap("BtnSend");
     amir.waitForToast("درخواست دوستی ارسال شد");
+}
+
+TEST_F(SocialJourney, AnOpenCardFollowsTheAnswersToItsRequests)
+{
+    Player &sara = world.addPlayer("سارا", filledIn);
+    Player &amir = world.addPlayer("امیر", filledIn);
+    const auto answer = [&](const QString &button) {
+        amir.waitForToast("درخواست دوستی به شما");
+        openFriends(amir, 2);
+        amir.tap("player0/" + button);
+    };
+    openCard(sara, {.ProfileId = amir.id(), .Username = "امیر"});
+    sara.tap("BtnSend");
+    EXPECT_EQ(sara.text("MassageReq"), "منتظر تایید درخواست دوستی");
+
+    answer("btn_delete");
+    sara.waitForToast("متاسفانه درخواست دوستی شما تایید نشد");
+    sara.waitFor("BtnSend");
+    EXPECT_FALSE(sara.sees("MassageReq"));
+
+    sara.tap("BtnSend");
+    answer("btn_submit");
+    sara.waitForToast("درخواست دوستی شما تایید شد");
+    world.waitFor([&] { return sara.text("MassageReq") == "درخواست دوستی قبول شده"; }, "the friendship");
+    EXPECT_FALSE(sara.sees("BtnSend"));
+}
+
+TEST_F(SocialJourney, OpenListsFollowARequestAndItsAcceptance)
+{
+    Player &sara = world.addPlayer("سارا", filledIn);
+    Player &amir = world.addPlayer("امیر", filledIn);
+    openFriends(amir, 2);
+    openFriends(sara, 2);
+    EXPECT_EQ(rowCount(sara, "RequestContent"), 0);
+    openCard(sara, {.ProfileId = amir.id(), .Username = "امیر"});
+    sara.tap("BtnSend");
+    amir.waitForToast("درخواست دوستی به شما");
+    amir.waitFor("RequestContent/player0/btn_submit");
+    // Back from the card, the list under it holds the request too.
+    sara.services().stage.hide(social::screens::card);
+    sara.waitFor("RequestContent/player0/btn_cancle");
+
+    sara.tap("tab0");
+    EXPECT_EQ(rowCount(sara, "freindsContent"), 0);
+    amir.tap("player0/btn_submit");
+    sara.waitForToast("درخواست دوستی شما تایید شد");
+    sara.waitFor("freindsContent/player0");
+    EXPECT_EQ(sara.text("Countfreinds"), "1");
 }
 
 TEST_F(SocialJourney, ARoomThatCannotBeEnteredIsLeftWithAWord)

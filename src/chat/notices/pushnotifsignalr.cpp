@@ -4,6 +4,7 @@
 #include "chat/hub/hubaddress.h"
 #include "core/chat/chatrecord.h"
 #include "core/notices/toastcanvas.h"
+#include "core/state/recordchanges.h"
 #include "menu/menucanvastransition.h"
 #include "wire/lenient.h"
 
@@ -86,9 +87,15 @@ Task<> PushNotifSignalR::SendNotifCustome(QString targetProfileId, QString paylo
 void PushNotifSignalR::show(const core::Chat &notice)
 {
     const core::Profile &profile = m_services.save.profile;
-    if (!profile.NotifChat && notice.profileId == profile.profileId &&
-        std::ranges::count(shownKinds, NoticeKind(notice.hami)))
+    if (notice.profileId != profile.profileId)
+        return;
+    const auto kind = NoticeKind(notice.hami);
+    if (!profile.NotifChat && std::ranges::count(shownKinds, kind))
         m_services.toast.positive(m_filter.Mask(notice.massage));
+    // The record has changed whether or not the player reads of it. A notice does not say who sent it.
+    using core::RecordChanges;
+    if (kind == NoticeKind::FriendRequest || kind == NoticeKind::RequestAnswered)
+        emit m_services.changes.friendshipChanged(RecordChanges::someone, RecordChanges::Friendship::Unknown);
 }
 
 } // namespace chat

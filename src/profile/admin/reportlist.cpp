@@ -74,7 +74,7 @@ platform::Task<> ReportList::GetReportsUsers()
     count(true);
     QList<ReportRow> rows;
     for (const wire::Json &record : wire::member(reply->json(), "records")) {
-        rows.append({int(pages.countReport + rows.size()), numberOf(record, "reportID"),
+        rows.append({pages.numberAt(int(rows.size())), numberOf(record, "reportID"),
                      numberOf(record, "blockingProfileID"), textOf(record, "blockingReportUsername"),
                      descriptionOf(record)});
     }
@@ -213,6 +213,19 @@ void ReportList::dropReport(int reportID)
     if (const int gone = removeRow(m_reports, &ReportRow::reportID, reportID)) {
         pages.totalusers = std::max(0, pages.totalusers - gone);
         count(true);
+        renumber();
+    }
+}
+
+/// The rows after a gone one move up, and take their numbers from the page as its range does.
+void ReportList::renumber()
+{
+    for (int position = 0; m_reports.has(position); ++position) {
+        ReportRow row = m_reports.rows().at(position);
+        if (row.number != pages.numberAt(position)) {
+            row.number = pages.numberAt(position);
+            m_reports.replace(position, row);
+        }
     }
 }
 

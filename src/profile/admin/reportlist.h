@@ -47,6 +47,7 @@ private:
     platform::Task<> ReviewAvatar(PhotoRow row, bool approved);
     void dropReport(int reportID);
     void dropPhoto(int avatarID);
+    void renumber();
     /// Says the counters of `pages` on the pager, the page's range too when `paged`.
     void count(bool paged);
 

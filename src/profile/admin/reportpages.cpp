@@ -22,7 +22,7 @@ void ReportPages::previous()
 
 QString ReportPages::rangeText() const
 {
-    return QString("%1 تا %2").arg(countReport).arg(std::min(countPage * pageSize, totalusers));
+    return QString("%1 تا %2").arg(numberAt(0)).arg(std::min(countPage * pageSize, totalusers));
 }
 
 } // namespace profile

@@ -19,6 +19,9 @@ struct ReportPages {
     /// Stays on the first page.
     void previous();
 
+    /// The number of the page's report at that position, counted from 0.
+    int numberAt(int position) const { return countReport + position; }
+
     QString countText() const { return QString("تعداد : %1").arg(totalusers); }
     /// From the page's first number to its last, as it reads from the right.
     QString rangeText() const;

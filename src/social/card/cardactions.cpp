@@ -11,6 +11,7 @@
 #include "core/rest/apimanager.h"
 #include "core/rest/extrainfo.h"
 #include "core/rest/signer.h"
+#include "core/state/recordchanges.h"
 #include "core/state/savesystem.h"
 #include "menu/menucanvastransition.h"
 #include "platform/stage/stage.h"
@@ -43,23 +44,19 @@ CardActions::CardActions(core::Services &services, menu::MenuCanvasTransition &m
 {
 }
 
-platform::Task<bool> CardActions::RequsetFreinds(core::FreindRequest player)
+platform::Task<> CardActions::RequsetFreinds(core::FreindRequest player)
 {
     if (!mayAsk())
-        co_return false;
+        co_return;
 
     const auto busy = m_services.busy.hold();
     const Reply lock =
         co_await m_life(m_services.api.Post(core::readExtraInfo(player.ProfileId, requestLockTitle)));
     // An entry that exists is the lock; a refusal says nothing about it.
-    if (lock.ok()) {
-        m_services.toast.negative("کاربر درخواست دوستی رو غیرفعال کرده");
-        co_return false;
-    }
-    if (lock) {
-        m_services.toast.serverError();
-        co_return false;
-    }
+    if (lock.ok())
+        co_return m_services.toast.negative("کاربر درخواست دوستی رو غیرفعال کرده");
+    if (lock)
+        co_return m_services.toast.serverError();
 
     const FriendRequestBody body{m_services.save.profile.profileId, player.ProfileId};
     const Reply reply = co_await m_life(m_services.api.Post(Request("ChatRequest/Insert").json(body)));
@@ -68,7 +65,8 @@ platform::Task<bool> CardActions::RequsetFreinds(core::FreindRequest player)
         onAsked(player);
     else
         m_services.toast.negative(askedBefore ? "قبلا درخواست دادی..." : core::messages::serverError);
-    co_return reply.ok() || askedBefore;
+    if (reply.ok() || askedBefore)
+        emit m_services.changes.friendshipChanged(player.ProfileId, core::RecordChanges::Friendship::Asked);
 }
 
 void CardActions::Report(int profileId)

@@ -19,8 +19,8 @@ class CardActions
 public:
     CardActions(core::Services &services, menu::MenuCanvasTransition &menu);
 
-    /// Yields whether a request between the two now waits for an answer.
-    platform::Task<bool> RequsetFreinds(core::FreindRequest player);
+    /// Where a request between the two now waits for an answer, says so to whatever shows them.
+    platform::Task<> RequsetFreinds(core::FreindRequest player);
 
     /// Asks the player first.
     void Report(int profileId);

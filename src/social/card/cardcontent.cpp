@@ -47,8 +47,12 @@ void CardContent::showLike(bool liked)
     emit changed();
 }
 
-void CardContent::showAsked()
+void CardContent::follow(int profileId, core::RecordChanges::Friendship now)
 {
+    if (now != core::RecordChanges::Friendship::Asked) {
+        ShowUsers(profileId);
+        return;
+    }
     m_known.canAsk = false;
     m_known.friendship = "منتظر تایید درخواست دوستی";
     emit changed();

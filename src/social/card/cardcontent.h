@@ -2,6 +2,7 @@
 
 #include "core/ports/profilecards.h"
 #include "core/publicdata/tags.h"
+#include "core/state/recordchanges.h"
 #include "platform/async/scope.h"
 #include "platform/models/listmodel.h"
 #include "social/card/cardfacts.h"
@@ -38,7 +39,8 @@ public:
     void load(const core::FreindRequest &player, core::ProfileCards::Origin origin);
 
     void showLike(bool liked);
-    void showAsked();
+    /// Shows what became of the friendship with the player, or reads it again where that is not known.
+    void follow(int profileId, core::RecordChanges::Friendship now);
 
     int supporterTier() const { return m_known.supporterTier; }
     QString badge() const { return badgeCaption(m_known.supporterTier); }

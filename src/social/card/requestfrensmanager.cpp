@@ -3,6 +3,7 @@
 #include "core/clock/serverclock.h"
 #include "core/ports/notices.h"
 #include "core/state/profile.h"
+#include "core/state/recordchanges.h"
 #include "menu/menucanvastransition.h"
 #include "menu/progression/progressionrules.h"
 #include "platform/stage/stage.h"
@@ -21,6 +22,19 @@ RequestFrensManager::RequestFrensManager(core::Services &services, menu::MenuCan
       m_actions(services, menu),
       m_content(services, m_visit)
 {
+    using core::RecordChanges;
+    connect(&services.changes, &RecordChanges::friendshipChanged, this,
+            [this](int profileId, RecordChanges::Friendship now) {
+                if (!isOwn() && shows(profileId == RecordChanges::someone ? _request.ProfileId : profileId))
+                    m_content.follow(_request.ProfileId, now);
+            });
+    connect(&services.changes, &RecordChanges::likeChanged, this, [this](int profileId, bool liked) {
+        if (!shows(profileId))
+            return;
+        m_content.showLike(liked);
+        if (liked)
+            emit likeGiven();
+    });
 }
 
 void RequestFrensManager::OpenFreindsPanel(const core::FreindRequest &request, Origin origin)
@@ -88,22 +102,19 @@ void RequestFrensManager::onHidden()
     m_stage.hide(screens::cardClans);
 }
 
-platform::Task<> RequestFrensManager::SetLike()
+void RequestFrensManager::clickLike()
 {
-    const std::optional<bool> liked = co_await m_visit(m_likes.toggle(_request.ProfileId));
-    if (!liked.has_value())
-        co_return;
-    m_content.showLike(*liked);
-    if (*liked)
-        emit likeGiven();
+    m_likes.toggle(_request.ProfileId);
 }
 
-platform::Task<> RequestFrensManager::askForFriendship()
+void RequestFrensManager::btnRequest()
 {
-    const platform::Task<bool> request = m_actions.RequsetFreinds(_request);
-    const bool asked = co_await m_visit(request);
-    if (asked)
-        m_content.showAsked();
+    m_actions.RequsetFreinds(_request);
+}
+
+bool RequestFrensManager::shows(int profileId) const
+{
+    return isShown() && profileId == _request.ProfileId;
 }
 
 } // namespace social

@@ -52,8 +52,8 @@ public:
     CardContent *content() { return &m_content; }
 
     Q_INVOKABLE void openavatar();
-    Q_INVOKABLE void clickLike() { SetLike(); }
-    Q_INVOKABLE void btnRequest() { askForFriendship(); }
+    Q_INVOKABLE void clickLike();
+    Q_INVOKABLE void btnRequest();
     Q_INVOKABLE void openGift();
     Q_INVOKABLE void openclan();
     Q_INVOKABLE void onReportButton() { m_actions.Report(_request.ProfileId); }
@@ -66,8 +66,8 @@ signals:
 
 private:
     void onHidden() override;
-    platform::Task<> SetLike();
-    platform::Task<> askForFriendship();
+    /// Whether a change to a record of that player concerns the card as it stands.
+    bool shows(int profileId) const;
 
     menu::MenuCanvasTransition &m_menu;
     LikeToggle &m_likes;

@@ -5,6 +5,7 @@
 #include "core/ports/rewards.h"
 #include "core/ports/scores.h"
 #include "core/rest/apimanager.h"
+#include "core/state/recordchanges.h"
 #include "core/state/savesystem.h"
 #include "menu/menucanvastransition.h"
 #include "social/clans/clanroomrow.h"
@@ -51,7 +52,7 @@ platform::Task<> ClanJoin::JoinGroup()
     emit m_menu.focusChanged();
     payForClan(m_services, joiningPrice);
     m_services.ports.rewards->setXP(joiningXP);
-    emit joined();
+    emit m_services.changes.clanChanged(m_menu.clan.clanID, false);
     m_services.ports.scores->Insertcash(joiningPoints);
 }
 

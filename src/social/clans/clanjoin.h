@@ -22,9 +22,6 @@ public:
 
     platform::Task<> JoinGroup();
 
-signals:
-    void joined();
-
 private:
     core::Services &m_services;
     menu::MenuCanvasTransition &m_menu;

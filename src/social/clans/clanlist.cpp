@@ -3,6 +3,7 @@
 #include "core/notices/busyoverlay.h"
 #include "core/rest/apimanager.h"
 #include "core/services.h"
+#include "core/state/recordchanges.h"
 #include "core/state/savesystem.h"
 #include "core/text/chatfilter.h"
 
@@ -12,6 +13,7 @@ ClanList::ClanList(core::Services &services, const core::ChatFilter &filter, Mem
     : m_services(services), m_filter(filter), m_membership(membership), m_loading(services.scheduler)
 {
     connect(&m_rows, &platform::RowModel::retryRequested, this, [this] { reload(true); });
+    connect(&services.changes, &core::RecordChanges::clanChanged, this, &ClanList::follow);
 }
 
 const ItemGroupGame *ClanList::at(int position) const
@@ -33,9 +35,14 @@ void ClanList::reload(bool showsBusy)
         load(*m_request, showsBusy);
 }
 
-void ClanList::remove(int clanId)
+/// A gone clan only leaves; anything else may move a clan into a list or out of it, or change who counts
+/// as its member.
+void ClanList::follow(int clanId, bool gone)
 {
-    m_rows.removeIf([&](const ItemGroupGame &row) { return row.clan.roomID == clanId; });
+    if (gone)
+        m_rows.removeIf([&](const ItemGroupGame &row) { return row.clan.roomID == clanId; });
+    else
+        reload(false);
 }
 
 platform::Task<> ClanList::fetch(core::Request request, bool showsBusy)

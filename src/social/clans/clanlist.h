@@ -35,9 +35,9 @@ public:
     void load(core::Request request, bool showsBusy);
     /// Asks again as the last load did.
     void reload(bool showsBusy);
-    void remove(int clanId);
 
 private:
+    void follow(int clanId, bool gone);
     platform::Task<> fetch(core::Request request, bool showsBusy);
     /// The clan that the player belongs to, or -100 for none.
     platform::Task<int> ownClan();

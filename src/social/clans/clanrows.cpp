@@ -8,6 +8,7 @@
 #include "core/reports/userreport.h"
 #include "core/rest/apimanager.h"
 #include "core/sound/audiomanager.h"
+#include "core/state/recordchanges.h"
 #include "core/state/savesystem.h"
 #include "menu/menucanvastransition.h"
 #include "platform/stage/stage.h"
@@ -103,7 +104,7 @@ platform::Task<> ClanRows::chatRoomAsync(ItemGroupGame row)
         co_return m_services.toast.negative(core::messages::connectionError);
     // A clan's room is refused only once the clan is gone, so its row goes too.
     if (!*answer) {
-        removeRow(row.clan.roomID);
+        announce(row.clan.roomID, true);
         co_return m_services.toast.negative(core::messages::roomRefused);
     }
 
@@ -132,7 +133,7 @@ platform::Task<> ClanRows::DeleteItem(ItemGroupGame row)
     if (!reply.ok())
         co_return m_services.toast.serverError();
 
-    removeRow(row.clan.roomID);
+    announce(row.clan.roomID, true);
     m_services.toast.positive("اتاق بازی حذف شد");
     co_await m_life(m_services.ports.chatHub->DeleteRoom(row.clan.socketRoomName));
 }
@@ -146,14 +147,13 @@ platform::Task<> ClanRows::LeaveGame(ItemGroupGame row)
     if (!reply.ok())
         co_return m_services.toast.serverError();
 
-    removeRow(row.clan.roomID);
+    announce(row.clan.roomID, false);
     m_services.toast.positive("از اتاق بازی خارج شدی");
 }
 
-void ClanRows::removeRow(int clanId)
+void ClanRows::announce(int clanId, bool gone)
 {
-    for (ClanList *list : m_lists)
-        list->remove(clanId);
+    emit m_services.changes.clanChanged(clanId, gone);
 }
 
 } // namespace social

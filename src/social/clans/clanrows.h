@@ -44,7 +44,8 @@ private:
     std::optional<ItemGroupGame> rowAt(int list, int position) const;
     platform::Task<> DeleteItem(ItemGroupGame row);
     platform::Task<> LeaveGame(ItemGroupGame row);
-    void removeRow(int clanId);
+    /// Tells whatever lists the clan.
+    void announce(int clanId, bool gone);
 
     core::Services &m_services;
     menu::MenuCanvasTransition &m_menu;

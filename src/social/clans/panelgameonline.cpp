@@ -94,12 +94,6 @@ void PanelGameOnline::getAllClanRooms(int filter, bool showsBusy)
     m_allClans.load(Request(path), showsBusy);
 }
 
-void PanelGameOnline::reloadLists()
-{
-    getAllClanRooms(0, false);
-    GetMyGameRooms(false);
-}
-
 void PanelGameOnline::onShown()
 {
     m_ports.adverts->HideBannerAd();

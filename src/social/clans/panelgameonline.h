@@ -45,8 +45,6 @@ public:
 
     void GetMyGameRooms(bool showsBusy);
     void getAllClanRooms(int filter, bool showsBusy);
-    /// After the player joined or left a clan elsewhere.
-    void reloadLists();
 
 signals:
     void tabChanged();

@@ -55,7 +55,7 @@ platform::Task<> FresItems::enterRoom(FriendshipRow row)
         co_return m_services.toast.negative(core::messages::connectionError);
     // The friendship may have ended since the list was read, so its row goes.
     if (!*answer) {
-        removeRow(row.tblFriendShip_ID);
+        announce(row, Friendship::Ended);
         co_return m_services.toast.negative(core::messages::roomRefused);
     }
 
@@ -72,7 +72,7 @@ platform::Task<> FresItems::endFriendship(FriendshipRow row)
     const bool ended = co_await m_life(deleteOnServer(row.tblFriendShip_ID));
     if (!ended)
         co_return;
-    removeRow(row.tblFriendShip_ID);
+    announce(row, Friendship::Ended);
     m_services.toast.positive("دوستی تمام شد");
     co_await m_life(m_services.ports.chatHub->DeleteRoom(row.Roomname));
 }

@@ -18,6 +18,7 @@ public:
     Q_INVOKABLE void onCopyInviteCode(int position);
 
 private:
+    bool leaves(Friendship now) const override { return now == Friendship::Ended; }
     platform::Task<> enterRoom(FriendshipRow row);
     platform::Task<> endFriendship(FriendshipRow row);
     void setArmed(int friendshipId, bool armed);

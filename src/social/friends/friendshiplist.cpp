@@ -38,17 +38,20 @@ FriendshipList::FriendshipList(core::Services &services, menu::MenuCanvasTransit
       m_listing(services.scheduler),
       m_path(std::move(path))
 {
+    connect(&services.changes, &core::RecordChanges::friendshipChanged, this, &FriendshipList::follow);
 }
 
 void FriendshipList::load()
 {
     clear();
-    m_rows.load([this](int) { return fetch(); });
+    m_listed = true;
+    m_rows.load([this](int) { return fetch(true); });
 }
 
 void FriendshipList::clear()
 {
     m_listing.cancel();
+    m_listed = false;
     m_rows.clear();
     setLoadedCount(0);
 }
@@ -70,16 +73,32 @@ platform::Task<bool> FriendshipList::deleteOnServer(int friendshipId)
     co_return reply.ok();
 }
 
-void FriendshipList::removeRow(int friendshipId)
+void FriendshipList::announce(const FriendshipRow &row, Friendship now)
+{
+    emit m_services.changes.friendshipChanged(row.player.ProfileId, now);
+}
+
+void FriendshipList::follow(int profileId, Friendship now)
+{
+    if (!m_listed)
+        return;
+    if (profileId != core::RecordChanges::someone && leaves(now))
+        removeRow(profileId);
+    else
+        // Only the reading starts again: a room entry or an armed row that waits goes on.
+        m_rows.load([this](int) { return fetch(false); });
+}
+
+void FriendshipList::removeRow(int profileId)
 {
     const int before = m_rows.rowCount();
-    m_rows.removeIf([&](const FriendshipRow &row) { return row.tblFriendShip_ID == friendshipId; });
+    m_rows.removeIf([&](const FriendshipRow &row) { return row.player.ProfileId == profileId; });
     setLoadedCount(m_loadedCount - (before - m_rows.rowCount()));
 }
 
-platform::Task<std::optional<QList<FriendshipRow>>> FriendshipList::fetch()
+platform::Task<std::optional<QList<FriendshipRow>>> FriendshipList::fetch(bool showsBusy)
 {
-    const auto busy = m_services.busy.hold();
+    const core::BusyOverlay::Hold busy = showsBusy ? m_services.busy.hold() : nullptr;
     const Request request =
         Request(m_path).header("SenderID", QString::number(m_services.save.profile.profileId));
     const Reply reply = co_await m_listing(m_services.api.Get(request));

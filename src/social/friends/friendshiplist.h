@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/recordchanges.h"
 #include "platform/models/pagedlist.h"
 #include "social/friends/friendship.h"
 #include "social/lists/listedplayer.h"
@@ -53,10 +54,15 @@ signals:
     void loadedCountChanged();
 
 protected:
+    using Friendship = core::RecordChanges::Friendship;
+
     /// Ends a friendship or a request on the server. A failure is told to the player.
     platform::Task<bool> deleteOnServer(int friendshipId);
-    /// Takes the row away, and off the count.
-    void removeRow(int friendshipId);
+    /// Tells whatever shows the friendship with that row's player.
+    void announce(const FriendshipRow &row, Friendship now);
+    /// Whether, after `now`, the row of that player leaves this list. Anything else may add one, so the
+    /// list is read again.
+    virtual bool leaves(Friendship now) const = 0;
 
     core::Services &m_services;
     menu::MenuCanvasTransition &m_menu;
@@ -65,11 +71,16 @@ protected:
     platform::Scope m_listing; ///< Ends with the rows that are shown.
 
 private:
-    platform::Task<std::optional<QList<FriendshipRow>>> fetch();
+    /// Quietly, without the busy overlay, where it follows a change.
+    platform::Task<std::optional<QList<FriendshipRow>>> fetch(bool showsBusy);
+    void follow(int profileId, Friendship now);
+    /// Takes the row away, and off the count.
+    void removeRow(int profileId);
     void setLoadedCount(int count);
 
     QString m_path;
     int m_loadedCount = 0;
+    bool m_listed = false; ///< Loaded and not cleared since.
 };
 
 } // namespace social

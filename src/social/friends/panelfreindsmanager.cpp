@@ -28,6 +28,11 @@ void PanelFreindsManager::click_tab(int tab)
 {
     m_tab = tab;
     emit tabChanged();
+    // A list that is not in sight is not kept, so that only the one in sight follows changes.
+    if (tab != Friends)
+        m_friends.clear();
+    if (tab != Requests)
+        m_requests.clear();
     if (tab == Friends)
         m_friends.load();
     else if (tab == Requests)

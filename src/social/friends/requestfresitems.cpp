@@ -33,7 +33,7 @@ platform::Task<> RequestFresItems::AddItem(FriendshipRow row)
         co_return m_services.toast.serverError();
 
     m_services.toast.positive("درخواست تایید شد", 1500ms);
-    removeRow(row.tblFriendShip_ID);
+    announce(row, Friendship::Accepted);
     save.profile.coin -= friendshipPrice;
     save.SetProfile();
     notify(row, "درخواست دوستی شما تایید شد");
@@ -47,7 +47,7 @@ platform::Task<> RequestFresItems::DeleteItem(FriendshipRow row)
     const bool deleted = co_await m_life(deleteOnServer(row.tblFriendShip_ID));
     if (!deleted)
         co_return;
-    removeRow(row.tblFriendShip_ID);
+    announce(row, Friendship::Ended);
     m_services.toast.positive("درخواست حذف شد");
     if (row.isIncoming())
         notify(row, "متاسفانه درخواست دوستی شما تایید نشد");

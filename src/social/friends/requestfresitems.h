@@ -24,6 +24,8 @@ signals:
     void accepted();
 
 private:
+    /// An answered request leaves, whatever the answer.
+    bool leaves(Friendship now) const override { return now != Friendship::Asked; }
     platform::Task<> AddItem(FriendshipRow row);
     platform::Task<> DeleteItem(FriendshipRow row);
     void notify(const FriendshipRow &row, const QString &answer);

@@ -4,6 +4,7 @@
 #include "core/ports/adverts.h"
 #include "core/rest/apimanager.h"
 #include "core/state/profile.h"
+#include "core/state/recordchanges.h"
 #include "menu/menucanvastransition.h"
 #include "social/levellock.h"
 #include "social/likes/liketoggle.h"
@@ -22,6 +23,7 @@ LikeController::LikeController(core::Services &services, menu::MenuCanvasTransit
 {
     connect(&m_rows, &RowModel::endReached, this, &LikeController::OnScroll);
     connect(&m_rows, &RowModel::retryRequested, this, [this] { Request(); });
+    connect(&services.changes, &core::RecordChanges::likeChanged, this, &LikeController::follow);
 }
 
 void LikeController::click_tab(int tab)
@@ -79,18 +81,23 @@ platform::Task<> LikeController::Request()
     emit changed();
 }
 
-platform::Task<> LikeController::SetLike(int profileId)
+void LikeController::toggleLike(int position)
 {
-    const std::optional<bool> liked = co_await m_visit(m_likes.toggle(profileId));
+    if (m_rows.has(position))
+        m_likes.toggle(m_rows.rows().at(position).player.ProfileId);
+}
+
+void LikeController::follow(int profileId, bool liked)
+{
     const int position = positionOf(profileId);
-    if (!liked.has_value() || !m_rows.has(position))
-        co_return;
+    if (!m_rows.has(position))
+        return;
 
     if (m_tab == LikedMe) {
         LikeUserRow row = m_rows.rows().at(position);
-        row.iLikedThem = *liked;
+        row.iLikedThem = liked;
         m_rows.replace(position, row);
-    } else if (!*liked) {
+    } else if (!liked) {
         m_rows.removeAt(position);
         --totalLike;
         --m_read;

@@ -41,7 +41,7 @@ public:
 
     Q_INVOKABLE void click_tab(int tab);
     /// Takes a like back on the first tab; likes back, or takes that back, on the second.
-    Q_INVOKABLE void toggleLike(int position) { SetLike(m_rows.rows().at(position).player.ProfileId); }
+    Q_INVOKABLE void toggleLike(int position);
 
 signals:
     void changed();
@@ -51,7 +51,7 @@ private:
     void onHidden() override { m_rows.reset(); }
     void OnScroll();
     platform::Task<> Request();
-    platform::Task<> SetLike(int profileId);
+    void follow(int profileId, bool liked);
     /// Past the last row for a player who is not listed.
     int positionOf(int profileId) const;
 

@@ -4,6 +4,7 @@
 #include "core/ports/ports.h"
 #include "core/rest/apimanager.h"
 #include "core/services.h"
+#include "core/state/recordchanges.h"
 #include "core/state/savesystem.h"
 #include "social/levellock.h"
 #include "wire/errorcodes.h"
@@ -27,18 +28,18 @@ LikeToggle::LikeToggle(core::Services &services, menu::MenuCanvasTransition &men
 {
 }
 
-platform::Task<std::optional<bool>> LikeToggle::toggle(int profileId)
+platform::Task<> LikeToggle::toggle(int profileId)
 {
     if (!levelTwo.admits(m_services, m_menu))
-        co_return std::nullopt;
+        co_return;
 
     const ProfileLikeBody body{m_services.save.profile.profileId, profileId};
     const Request request = Request("ProfileLike/InsertNew").json(body).signedWith(core::Envelope::NoToken);
     const core::Reply reply = co_await m_life(m_services.api.Post(request));
     if (!reply.ok() && !reply.hasCode(wire::code::alreadyExists))
-        co_return std::nullopt;
+        co_return;
     m_services.ports.missions->saveMission(core::MissionId::Like, reply.ok() ? 1 : -1);
-    co_return reply.ok();
+    emit m_services.changes.likeChanged(profileId, reply.ok());
 }
 
 } // namespace social

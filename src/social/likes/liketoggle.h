@@ -18,8 +18,8 @@ class LikeToggle
 public:
     LikeToggle(core::Services &services, menu::MenuCanvasTransition &menu);
 
-    /// Whether the player now likes them. Nothing when it did not change.
-    platform::Task<std::optional<bool>> toggle(int profileId);
+    /// Says whether the player now likes them to whatever shows it. Nothing when it did not change.
+    platform::Task<> toggle(int profileId);
 
 private:
     core::Services &m_services;

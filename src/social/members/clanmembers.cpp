@@ -6,6 +6,7 @@
 #include "core/rest/apimanager.h"
 #include "core/sound/audiomanager.h"
 #include "core/state/profile.h"
+#include "core/state/recordchanges.h"
 #include "menu/menucanvastransition.h"
 #include "platform/stage/stage.h"
 #include "social/clans/clanroomrow.h"
@@ -84,7 +85,7 @@ platform::Task<> ClanMembers::remove(ClanMember member)
         co_return m_services.toast.serverError();
 
     m_members.removeIf([&](const ClanMember &row) { return row.profileID == member.profileID; });
-    emit left();
+    emit m_services.changes.clanChanged(m_clanId, false);
     // An owner who removes someone else stays where they are.
     if (member.profileID != m_profile.profileId)
         co_return;

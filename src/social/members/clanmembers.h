@@ -61,10 +61,6 @@ public:
     Q_INVOKABLE void removememberclan(int position);
     Q_INVOKABLE void closepanelMembers();
 
-signals:
-    /// The player or a member has gone, so the lists of clans are out of date.
-    void left();
-
 private:
     void onHidden() override { m_members.reset(); }
     platform::Task<> getAllmembersClan();
