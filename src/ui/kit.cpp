@@ -112,7 +112,7 @@ QString Kit::bottle(int index) const
 
 QString Kit::pet(int index, bool mouthOpen) const
 {
-    return platform::entryAt(labubu(), index) + (mouthOpen ? "_open" : "_closed");
+    return platform::entryAt(pets(), index) + (mouthOpen ? "_open" : "_closed");
 }
 
 QString Kit::supporterBadge(int tier) const

@@ -3,7 +3,9 @@
 #include "wire/json.h"
 #include "wire/text.h"
 
+#include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <tuple>
 #include <vector>
 
@@ -109,7 +111,8 @@ struct Codec<Record> {
     {
         Record record{};
         auto key = keys().begin();
-        std::apply([&](auto &...values) { (readIfPresent(member(json, *key++), values), ...); },
+        auto former = formerKeys().begin();
+        std::apply([&](auto &...values) { (readIfPresent(memberOf(json, *key++, *former++), values), ...); },
                    record.members());
         return record;
     }
@@ -122,16 +125,46 @@ private:
             value = fromJson<T>(json);
     }
 
+    static const Json &memberOf(const Json &json, const std::string &key, const std::string &former)
+    {
+        const Json &value = member(json, key);
+        return value.is_null() && !former.empty() ? member(json, former) : value;
+    }
+
+    static std::string keyOf(std::string name)
+    {
+        if constexpr (requires { Record::jsonKey(name); })
+            return Record::jsonKey(name);
+        else
+            return name;
+    }
+
     static const std::vector<std::string> &keys()
     {
         static const auto all = [] {
             std::vector<std::string> names;
-            for (const std::string_view name : split(Record::memberNames, ',')) {
-                names.emplace_back(trimmed(name));
-                if constexpr (requires { Record::jsonKey(names.back()); })
-                    names.back() = Record::jsonKey(names.back());
-            }
+            for (const std::string_view name : split(Record::memberNames, ','))
+                names.push_back(keyOf(std::string(trimmed(name))));
             return names;
+        }();
+        return all;
+    }
+
+    /// For each member, the key that earlier versions wrote it under, if a record's `formerNames` pairs its
+    /// present name with another; empty for the rest.
+    static const std::vector<std::string> &formerKeys()
+    {
+        static const auto all = [] {
+            std::vector<std::string> former(keys().size());
+            if constexpr (requires { Record::formerNames; }) {
+                for (const auto &[name, before] : Record::formerNames) {
+                    const auto found = std::ranges::find(keys(), keyOf(std::string(name)));
+                    if (found == keys().end())
+                        throw std::logic_error("No member is named " + std::string(name));
+                    former[std::size_t(found - keys().begin())] = keyOf(std::string(before));
+                }
+            }
+            return former;
         }();
         return all;
     }

@@ -2,6 +2,7 @@
 #include "core/state/savesystem.h"
 #include "platform/device/device.h"
 #include "platform/device/files.h"
+#include "support/earlierversion.h"
 #include "support/printing.h"
 #include "support/process.h"
 #include "wire/crypto.h"
@@ -59,7 +60,7 @@ TEST_F(SaveFile, DecryptsWithOpensslToTheKeysInOrder)
         "CustomQuestions CustomPlayers Listtags TimeUnlimitedPackLock MusicMute SoundEffectsMute Profile "
         "shop "
         "TimeRewardcoin TimeRewardVideoCoin TimeSpinner SpinnerResult TimeRewardSpinner TimeDaily "
-        "TimeDaily_video TimeVip TimeBooster dailyMission tournoment labubuMission TimeMissionlabubu ");
+        "TimeDaily_video TimeVip TimeBooster dailyMission tournoment petMission TimeMissionPet ");
     const wire::Json &profile = json["<Profile>k__BackingField"];
     EXPECT_EQ(profile.size(), 58);
     EXPECT_THAT(wire::dump(profile),
@@ -68,6 +69,31 @@ TEST_F(SaveFile, DecryptsWithOpensslToTheKeysInOrder)
     EXPECT_EQ(SaveSystem(directory.path(), settings).profile.displayName, "سارا");
     for (const char *secret : {"secret", "device", "a@b.c"})
         EXPECT_FALSE(save.GetCloudSaveJson().contains(secret));
+}
+
+TEST_F(SaveFile, OneOfAnEarlierVersionKeepsThePetsProgressAndIsWrittenBackUnderThePresentKeys)
+{
+    DataKeeper older;
+    older.Profile.displayName = "سارا";
+    older.petMission = {3, {{1, 0}, {2, 4}}};
+    older.TimeMissionPet = "05/04/2024 10:20:30 AM";
+    const std::string key = *wire::fromBase64(settings.saveKey);
+    const auto sealed = wire::encrypt(key, wire::dump(test::asEarlierVersion(wire::toJson(older))));
+    platform::writeFile(path, QByteArray::fromStdString(wire::toBase64(*sealed)));
+    const auto expectOlderProgress = [](const DataKeeper &state) {
+        EXPECT_EQ(state.Profile.displayName, "سارا");
+        EXPECT_EQ(state.petMission.Day, 3);
+        ASSERT_EQ(state.petMission.task.size(), 2);
+        EXPECT_EQ(state.petMission.task[1].task, 4);
+        EXPECT_EQ(state.TimeMissionPet, "05/04/2024 10:20:30 AM");
+    };
+
+    SaveSystem save(directory.path(), settings);
+    expectOlderProgress(save.gameData);
+    save.Save();
+    const auto written = wire::decrypt(key, *wire::fromBase64(platform::readFile(path)->toStdString()));
+    EXPECT_TRUE(test::underPresentKeys(*wire::parse(*written)));
+    expectOlderProgress(SaveSystem(directory.path(), settings).gameData);
 }
 
 TEST_F(SaveFile, AnUnreadableOneCountsAsAbsentButIsKept)

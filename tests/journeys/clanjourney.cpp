@@ -54,7 +54,7 @@ protected:
     static void feed(Player &player, int bottleId)
     {
         const QPoint from = player.reach("bottle" + QString::number(bottleId));
-        player.drag(from, player.reach("labubu"), 400ms);
+        player.drag(from, player.reach("pet"), 400ms);
         player.waitUntilGone("cloneObject");
     }
 
@@ -128,7 +128,8 @@ TEST_F(ClanJourney, AClanIsFoundedJoinedAndFedUpALevel)
     amir.shot("clan-room");
 
     stock(amir, R"({"bo8":2,"bo9":1,"bo10":1,"bo11":2,"bo12":1,"bo13":1})");
-    startMissionDay(amir, 2);
+    // The day whose mission asks for five potions, as many as are fed below.
+    startMissionDay(amir, 6);
     amir.tap("Btn_startGame");
     world.waitFor([&] { return amir.text("bottle8/txt_bot") == "2"; }, "the bottles");
     // The hint counts no other number of bottles than the strip shows.
@@ -136,7 +137,7 @@ TEST_F(ClanJourney, AClanIsFoundedJoinedAndFedUpALevel)
     EXPECT_FALSE(amir.text("missionsHint").contains("چهار"));
     amir.shot("clan-pet");
     for (int reaction = 0; reaction < 8; ++reaction) {
-        amir.tap("labubu");
+        amir.tap("pet");
         world.advance(1s);
     }
 
@@ -158,8 +159,11 @@ TEST_F(ClanJourney, AClanIsFoundedJoinedAndFedUpALevel)
     amir.waitFor("panelLevelUp");
     amir.waitForToast("چت دریافت کردی");
     amir.shot("clan-level-up");
+    amir.waitForText("تمام معجون ها رو به حیوونت رسوندی، ماموریتت تکمیل شد!");
+    amir.shot("clan-pet-mission-done");
+    amir.tap("toastrewradCanvas/closeButton");
     EXPECT_EQ(amir.profile().CountMassage, 100);
-    EXPECT_EQ(amir.state().labubuMission.Day, 2);
+    EXPECT_EQ(amir.state().petMission.Day, 2);
     EXPECT_EQ(missionProgress(amir, core::MissionId::PetFed), 5);
     world.waitFor([&] { return inventoryOf(amir)["bo12"] == 0; }, "the eaten bottles");
     EXPECT_EQ(inventoryOf(amir)["bo8"], 0);

@@ -1,5 +1,7 @@
 #include "core/account/profilesync.h"
 #include "platform/device/preferences.h"
+#include "server/extrainfo/extrainfo.h"
+#include "support/earlierversion.h"
 #include "support/restclient.h"
 #include "support/world.h"
 
@@ -131,6 +133,29 @@ TEST_F(SignInJourney, ACloudCopyNewerThanTheSaveFileWins)
     player.launch();
     player.waitForHome();
     EXPECT_EQ(player.profile().coin, 640);
+}
+
+TEST_F(SignInJourney, ACloudCopyOfAnEarlierVersionKeepsThePetsProgressAndIsWrittenBackUnderThePresentKeys)
+{
+    Player &player = reinstalledGuest();
+    server::Database &db = world.server.db();
+    const auto copy = [&] { return *wire::parse(server::readExtraInfo(db, guestId, "Data").value()); };
+    const auto key = [](const char *name) { return core::DataKeeper::jsonKey(name); };
+    wire::Json older = copy();
+    older[key("petMission")] = wire::toJson(core::DailyMissionPet{3, {{1, 0}, {2, 4}}});
+    older[key("TimeMissionPet")] = "05/04/2024 10:20:30 AM";
+    server::writeExtraInfo(db, guestId, "Data", wire::dump(asEarlierVersion(older)));
+
+    player.launch();
+    waitUntilSignedIn(player);
+    const core::DataKeeper &state = player.state();
+    EXPECT_EQ(state.petMission.Day, 3);
+    ASSERT_EQ(state.petMission.task.size(), 2);
+    EXPECT_EQ(state.petMission.task[1].task, 4);
+    EXPECT_EQ(state.TimeMissionPet, "05/04/2024 10:20:30 AM");
+    player.quit();
+    EXPECT_TRUE(underPresentKeys(copy()));
+    EXPECT_EQ(copy()[key("petMission")], older[key("petMission")]);
 }
 
 TEST_F(SignInJourney, ALinkedAccountNeedsItsOwnAddress)

@@ -11,17 +11,17 @@ namespace social {
 
 namespace {
 
-core::DailyMissionlabubu progress(std::initializer_list<std::pair<int, int>> counts)
+core::DailyMissionPet progress(std::initializer_list<std::pair<int, int>> counts)
 {
-    core::DailyMissionlabubu record{1, pet::freshTasks()};
+    core::DailyMissionPet record{1, pet::freshTasks()};
     for (const auto &[bottle, count] : counts)
         record.task[bottle - 1].task = count;
     return record;
 }
 
-Entrylabubu day(std::initializer_list<std::pair<int, int>> missions)
+EntryPet day(std::initializer_list<std::pair<int, int>> missions)
 {
-    Entrylabubu entry{1, {}};
+    EntryPet entry{1, {}};
     for (const auto &[bottle, target] : missions)
         entry.MissionList.append({bottle, {}, target});
     return entry;
@@ -44,8 +44,8 @@ TEST(ClanRules, ANameCountsItsLettersWithoutWhiteSpace)
 
 TEST(PetRules, MissionsOfOneBottleShareItsProgress)
 {
-    const Entrylabubu twice = day({{9, 2}, {8, 1}, {9, 4}});
-    core::DailyMissionlabubu record = progress({});
+    const EntryPet twice = day({{9, 2}, {8, 1}, {9, 4}});
+    core::DailyMissionPet record = progress({});
     EXPECT_EQ(pet::matchingMission(twice, record, 9), 0);
     for (int fed = 0; fed < 4; ++fed)
         EXPECT_TRUE(pet::feed(twice, record, 9));
@@ -57,7 +57,7 @@ TEST(PetRules, MissionsOfOneBottleShareItsProgress)
 
 TEST(PetRules, FourMissionsMetAtOrAboveTheirTargetsLevelUp)
 {
-    const Entrylabubu five = day({{8, 2}, {9, 1}, {10, 1}, {11, 2}, {12, 1}});
+    const EntryPet five = day({{8, 2}, {9, 1}, {10, 1}, {11, 2}, {12, 1}});
     EXPECT_FALSE(pet::levelsUp(five, progress({{8, 2}, {9, 1}, {10, 1}, {11, 1}})));
     EXPECT_TRUE(pet::levelsUp(five, progress({{8, 2}, {9, 1}, {10, 1}, {12, 1}})));
     EXPECT_TRUE(pet::levelsUp(five, progress({{8, 3}, {9, 2}, {10, 1}, {11, 2}})));
@@ -67,7 +67,7 @@ TEST(PetRules, FourMissionsMetAtOrAboveTheirTargetsLevelUp)
 TEST(PetRules, TheDaysGoRoundAndTheFirstIsMetWithOneTournament)
 {
     const PetMissionTable table = PetMissionTable::load();
-    ASSERT_EQ(table.MissionlabubuList.size(), 7);
+    ASSERT_EQ(table.MissionPetList.size(), 7);
     EXPECT_EQ(table.nextDay(0), 1);
     EXPECT_EQ(table.nextDay(6), 7);
     EXPECT_EQ(table.nextDay(7), 1);
@@ -77,7 +77,7 @@ TEST(PetRules, TheDaysGoRoundAndTheFirstIsMetWithOneTournament)
     // enough for the first day of the pet.
     const tournaments::TournamentTable tournament = tournaments::TournamentTable::load();
     for (const tournaments::EntryTournoment &entry : tournament.Listdata) {
-        core::DailyMissionlabubu won = progress({});
+        core::DailyMissionPet won = progress({});
         for (const tournaments::EntryLevel &level : entry.Level) {
             for (const tournaments::Target &target : level.targets()) {
                 if (target.ID >= 8 && target.ID <= 17)

@@ -54,16 +54,16 @@ struct DailyMission {
     WIRE_RECORD(Timer, Dontask, Day, RewradSubmit, task)
 };
 
-struct TaskLabubu {
+struct TaskPet {
     int id = 0;
     int task = 0;
     WIRE_RECORD(id, task)
 };
 
 /// The clan pet's side missions.
-struct DailyMissionlabubu {
+struct DailyMissionPet {
     int Day = 0;
-    QList<TaskLabubu> task;
+    QList<TaskPet> task;
     WIRE_RECORD(Day, task)
 };
 
@@ -98,14 +98,18 @@ struct DataKeeper {
     QString TimeBooster;
     DailyMission dailyMission;
     Tournoment tournoment;
-    DailyMissionlabubu labubuMission;
-    QString TimeMissionlabubu;
+    DailyMissionPet petMission;
+    QString TimeMissionPet;
 
     WIRE_RECORD(CustomQuestions, CustomPlayers, Listtags, TimeUnlimitedPackLock, MusicMute, SoundEffectsMute,
                 Profile, shop, TimeRewardcoin, TimeRewardVideoCoin, TimeSpinner, SpinnerResult,
                 TimeRewardSpinner, TimeDaily, TimeDaily_video, TimeVip, TimeBooster, dailyMission, tournoment,
-                labubuMission, TimeMissionlabubu)
+                petMission, TimeMissionPet)
     static std::string jsonKey(const std::string &name) { return '<' + name + ">k__BackingField"; }
+    /// The names that earlier versions saved these members under. A state that holds them is still read,
+    /// and is written back under the present names.
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> formerNames{
+        {{"petMission", "labubuMission"}, {"TimeMissionPet", "TimeMissionlabubu"}}};
 };
 
 } // namespace core

@@ -29,7 +29,7 @@ void giveStartingValues(core::DataKeeper &state, const QString &name, int avatar
 
     for (QString *time : {&state.TimeUnlimitedPackLock, &state.TimeRewardcoin, &state.TimeRewardVideoCoin,
                           &state.TimeSpinner, &state.TimeDaily, &state.TimeRewardSpinner, &state.TimeVip,
-                          &state.TimeMissionlabubu, &state.TimeBooster})
+                          &state.TimeMissionPet, &state.TimeBooster})
         *time = wire::resetTime;
 }
 

@@ -29,7 +29,7 @@ bool mayPay(core::Services &services, menu::MenuCanvasTransition &menu, int leve
 
 void payForClan(core::Services &services, int price)
 {
-    services.save.gameData.labubuMission.task = pet::freshTasks();
+    services.save.gameData.petMission.task = pet::freshTasks();
     services.save.profile.coin -= price;
     services.save.SetProfile();
 }

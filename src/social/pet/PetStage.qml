@@ -30,7 +30,7 @@ Item {
     Pressable {
         id: figure
 
-        objectName: "labubu"
+        objectName: "pet"
         text: "پت کلن"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
@@ -38,7 +38,7 @@ Item {
         height: width
         pressedScale: 1
         onClicked: {
-            reactions.play(root.controller.clicklabubu())
+            reactions.play(root.controller.clickPet())
             sparks.play()
         }
 

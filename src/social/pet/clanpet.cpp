@@ -86,12 +86,12 @@ platform::Task<> ClanPet::startTimers()
         if (!told)
             co_return;
     }
-    startTimerlabubu(m_services.clock.NowTime);
+    startTimerPet(m_services.clock.NowTime);
 }
 
-void ClanPet::startTimerlabubu(const QString &now)
+void ClanPet::startTimerPet(const QString &now)
 {
-    QString &stamp = m_gameData.TimeMissionlabubu;
+    QString &stamp = m_gameData.TimeMissionPet;
     if (stamp.size() <= 2)
         stamp = wire::resetTime;
     if (m_potion.isRunning())
@@ -132,7 +132,7 @@ void ClanPet::clickbtnBottle()
 void ClanPet::onShown()
 {
     m_inventory.Getinventory();
-    core::DailyMissionlabubu &record = m_gameData.labubuMission;
+    core::DailyMissionPet &record = m_gameData.petMission;
     if (record.Day == 0 || record.task.size() != pet::taskCount) {
         record = {std::max(record.Day, 1), pet::freshTasks()};
         m_services.save.SetProfile();
@@ -145,10 +145,10 @@ void ClanPet::onShown()
 
 void ClanPet::showMissions()
 {
-    const core::DailyMissionlabubu &record = m_gameData.labubuMission;
+    const core::DailyMissionPet &record = m_gameData.petMission;
     QList<PetMission> missions;
-    if (const Entrylabubu *day = m_table.entryOf(record.Day)) {
-        for (const Missionlabubu &mission : day->MissionList)
+    if (const EntryPet *day = m_table.entryOf(record.Day)) {
+        for (const MissionPet &mission : day->MissionList)
             missions.append({mission.id, mission.drawing, mission.task, pet::progressOf(record, mission.id)});
     }
     m_missions.assign(missions);
@@ -164,8 +164,8 @@ void ClanPet::showCounts()
 
 bool ClanPet::checkbottleExist(int bottleId)
 {
-    core::DailyMissionlabubu &record = m_gameData.labubuMission;
-    const Entrylabubu *day = m_table.entryOf(record.Day);
+    core::DailyMissionPet &record = m_gameData.petMission;
+    const EntryPet *day = m_table.entryOf(record.Day);
     const bool inStock = bottleId >= BottleCounts::firstId && bottleId <= BottleCounts::lastId &&
                          m_inventory.counts()[bottleId] - m_eaten[bottleId] > 0;
     if (!m_menu.clan.ismember || !inStock || !day || !pet::feed(*day, record, bottleId)) {
@@ -197,8 +197,8 @@ platform::Task<> ClanPet::take(int bottleId)
 
 void ClanPet::checklevel()
 {
-    core::DailyMissionlabubu &record = m_gameData.labubuMission;
-    const Entrylabubu *day = m_table.entryOf(record.Day);
+    core::DailyMissionPet &record = m_gameData.petMission;
+    const EntryPet *day = m_table.entryOf(record.Day);
     if (!day || !pet::levelsUp(*day, record))
         return;
 
@@ -206,7 +206,7 @@ void ClanPet::checklevel()
     emit levelUpChanged();
     m_services.audio.PlaySoundEffect("level_up");
     record = {m_table.nextDay(record.Day), pet::freshTasks()};
-    m_gameData.TimeMissionlabubu = m_services.clock.NowTimeOrDevice();
+    m_gameData.TimeMissionPet = m_services.clock.NowTimeOrDevice();
     m_services.save.SetProfile();
     m_services.sync.SendRequestOnQuit();
     showMissions();
@@ -234,7 +234,7 @@ platform::Task<> ClanPet::hidelevelup()
     emit levelUpChanged();
 }
 
-int ClanPet::clicklabubu()
+int ClanPet::clickPet()
 {
     m_services.audio.PlaySoundEffect("pet_" + QString::number(m_services.random.range(0, reactions)));
     const int reaction = m_rand;

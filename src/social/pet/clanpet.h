@@ -83,7 +83,7 @@ public:
     /// A bottle dropped on the pet. Yields whether it was eaten.
     Q_INVOKABLE bool checkbottleExist(int bottleId);
     /// Plays a sound, and yields the number of the reaction to show.
-    Q_INVOKABLE int clicklabubu();
+    Q_INVOKABLE int clickPet();
     Q_INVOKABLE void showmemberClan();
     Q_INVOKABLE void Btnopentournament();
 
@@ -99,7 +99,7 @@ private:
     void checklevel();
     void setlevelclan();
     platform::Task<> startTimers();
-    void startTimerlabubu(const QString &now);
+    void startTimerPet(const QString &now);
     platform::Task<> hidelevelup();
     platform::Task<> take(int bottleId);
 

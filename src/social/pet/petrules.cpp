@@ -9,48 +9,48 @@ PetMissionTable PetMissionTable::load()
     return platform::loadContent<PetMissionTable>("tables/pet_missions.json");
 }
 
-const Entrylabubu *PetMissionTable::entryOf(int day) const
+const EntryPet *PetMissionTable::entryOf(int day) const
 {
-    const auto found = std::ranges::find(MissionlabubuList, day, &Entrylabubu::Day);
-    return found == MissionlabubuList.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(MissionPetList, day, &EntryPet::Day);
+    return found == MissionPetList.end() ? nullptr : &*found;
 }
 
 int PetMissionTable::nextDay(int day) const
 {
-    return day < MissionlabubuList.size() ? day + 1 : 1;
+    return day < MissionPetList.size() ? day + 1 : 1;
 }
 
 namespace pet {
 
-QList<core::TaskLabubu> freshTasks()
+QList<core::TaskPet> freshTasks()
 {
-    QList<core::TaskLabubu> tasks;
+    QList<core::TaskPet> tasks;
     for (int id = 1; id <= taskCount; ++id)
         tasks.append({id, 0});
     return tasks;
 }
 
-int progressOf(const core::DailyMissionlabubu &record, int bottleId)
+int progressOf(const core::DailyMissionPet &record, int bottleId)
 {
     return bottleId >= 1 && bottleId <= record.task.size() ? record.task[bottleId - 1].task : 0;
 }
 
-bool isMet(const Missionlabubu &mission, const core::DailyMissionlabubu &record)
+bool isMet(const MissionPet &mission, const core::DailyMissionPet &record)
 {
     return progressOf(record, mission.id) >= mission.task;
 }
 
-int matchingMission(const Entrylabubu &day, const core::DailyMissionlabubu &record, int bottleId)
+int matchingMission(const EntryPet &day, const core::DailyMissionPet &record, int bottleId)
 {
     for (int i = 0; i < day.MissionList.size(); ++i) {
-        const Missionlabubu &mission = day.MissionList[i];
+        const MissionPet &mission = day.MissionList[i];
         if (mission.id == bottleId && !isMet(mission, record))
             return i;
     }
     return -1;
 }
 
-bool feed(const Entrylabubu &day, core::DailyMissionlabubu &record, int bottleId)
+bool feed(const EntryPet &day, core::DailyMissionPet &record, int bottleId)
 {
     if (matchingMission(day, record, bottleId) < 0 || bottleId < 1 || bottleId > record.task.size())
         return false;
@@ -58,9 +58,9 @@ bool feed(const Entrylabubu &day, core::DailyMissionlabubu &record, int bottleId
     return true;
 }
 
-bool levelsUp(const Entrylabubu &day, const core::DailyMissionlabubu &record)
+bool levelsUp(const EntryPet &day, const core::DailyMissionPet &record)
 {
-    return std::ranges::count_if(day.MissionList, [&](const Missionlabubu &mission) {
+    return std::ranges::count_if(day.MissionList, [&](const MissionPet &mission) {
                return isMet(mission, record);
            }) >= missionsForLevelUp;
 }

@@ -30,7 +30,7 @@ const QStringList &Bottles()
     return table;
 }
 
-const QStringList &labubu()
+const QStringList &pets()
 {
     static const QStringList table = numbered("pets", 6);
     return table;

@@ -7,7 +7,7 @@ namespace ui {
 
 const QStringList &Avatars();
 const QStringList &Bottles();
-const QStringList &labubu();
+const QStringList &pets();
 const QStringList &Hami_sprite();
 
 } // namespace ui
