@@ -1,5 +1,7 @@
 #include "core/text/chatfilter.h"
+#include "core/state/datakeeper.h"
 #include "core/text/normalize.h"
+#include "platform/content.h"
 #include "support/printing.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +33,42 @@ TEST(ChatFilter, EveryListedWordIsCaughtAsTyped)
     const QString harmless = "سلام، عکس کسی که کیک تولد رو برید کجاست؟ پیشرفت کسب و کار، کیفیت بیشتر، "
                              "دیوار خیابون، سنجاق و گنجشک. class pass, assistant, cocktail, scrap";
     EXPECT_EQ(filter.cleanMessage(harmless), harmless);
+}
+
+TEST(ChatFilter, ReadsLettersThatDrawAlikeAsTheWordAndMasksThemWhereTheyStand)
+{
+    const ChatFilter filter(ChatFilter::forbiddenWords());
+    const Cases cases{
+        // Presentation forms, the swash kaf, another script's look-alike, full-width and mathematical
+        // letters.
+        {"سلام ﻗﺤﺒﻪ جان", "سلام **** جان"},
+        {"ڪسڪش", "****"},
+        {"fu\u0441k you", "**** you"},
+        {"\uff46\uff55\uff43\uff4b", "****"},
+        {"\U0001d41f\U0001d42e\U0001d41c\U0001d424!", "****!"},
+        {"\u0501ickhead", "********"},
+        {"Jendeh\u200cjan", "******\u200cjan"},
+        {"\u13f4ITCH", "*****"},
+        // Letters that Persian tells apart stay apart, though the skeleton draws some of them alike.
+        {"کشور کشمش پتو ثروت سکه", "کشور کشمش پتو ثروت سکه"},
+    };
+    for (const auto &[text, masked] : cases)
+        EXPECT_EQ(filter.Mask(text), masked) << text.toStdString();
+    EXPECT_EQ(filter.cleanName("ﻗﺤﺒﻪ"), "****");
+}
+
+TEST(ChatFilter, TheGamesOwnQuestionsGainNoMask)
+{
+    const ChatFilter filter(ChatFilter::forbiddenWords());
+    int read = 0;
+    for (const char *pack : {"default", "type2", "type3", "type4", "online"}) {
+        for (const Question &question :
+             platform::loadContent<QList<Question>>(QString("questions/%1.json").arg(pack))) {
+            EXPECT_EQ(filter.Mask(question.Statement), question.Statement) << pack;
+            ++read;
+        }
+    }
+    EXPECT_EQ(read, 728);
 }
 
 TEST(Normalize, GivesTheCanonicalForm)

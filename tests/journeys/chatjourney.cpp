@@ -79,6 +79,16 @@ protected:
         world.advance(500ms);
     }
 
+    /// A notice of a private message, in the sender's own name, as the game words it.
+    static bool tellOfMessage(HubClient &sender, Player &receiver)
+    {
+        const wire::Json notice{{"profileId", receiver.id()},
+                                {"hami", int(wire::NoticeKind::PrivateMessage)},
+                                {"massage", " شما پیام جدیدی از طرف '" + sender.name + "' دارید "}};
+        return bool(sender.call("SendNotification", std::to_string(receiver.id()),
+                                R"({"Notif": )" + wire::dump(notice) + "}"));
+    }
+
     static int rowCount(Player &player) { return player.waitFor("massageContent").property("count").toInt(); }
 
     /// How strongly the next tenth of a second of the player's mix holds that frequency.
@@ -396,13 +406,45 @@ TEST_F(ChatJourney, ForbiddenWordsThatAnotherGameLeftInAreMaskedWhereverTheyShow
     sara.tap(online);
     EXPECT_EQ(sara.text("Request_name"), "******_Ali");
 
-    const wire::Json notice{{"profileId", sara.id()},
-                            {"hami", int(wire::NoticeKind::PrivateMessage)},
-                            {"massage", " شما پیام جدیدی از طرف 'KosKesh-Reza' دارید "}};
-    ASSERT_TRUE(
-        reza.call("SendNotification", std::to_string(sara.id()), R"({"Notif": )" + wire::dump(notice) + "}"));
+    ASSERT_TRUE(tellOfMessage(reza, sara));
     sara.waitForToast(" شما پیام جدیدی از طرف '*******-Reza' دارید ");
     EXPECT_TRUE(drawsAsWritten(sara.waitFor("toastText"), "*******-Reza"));
+}
+
+TEST_F(ChatJourney, ForbiddenWordsInLettersThatDrawAlikeAreMaskedAsTheWordsAre)
+{
+    Player &sara = addPlayer("سارا");
+    // Other games, which filtered nothing, under names in mathematical and full-width letters.
+    HubClient mallory(world.server.url(), "\U0001d41f\U0001d42e\U0001d41c\U0001d424_Ali");
+    HubClient reza(world.server.url(), "\uff46\uff55\uff43\uff4b-Reza",
+                   {.url = QString(wire::hub::notificationPath)});
+    world.server.db().run("INSERT INTO friendships (sender_id, receiver_id, is_accepted, room_name)"
+                          " VALUES (?, ?, 1, 'PR_rs')",
+                          reza.account.id, sara.id());
+    ASSERT_TRUE(mallory.join("public_room3"));
+    enterPublic(sara, 3);
+
+    // Presentation forms, the swash kaf, a Cyrillic es, full-width and mathematical bold letters.
+    const QList<std::pair<QString, QString>> cases{
+        {"سلام ﻗﺤﺒﻪ", "سلام ****"},
+        {"ڪسڪش جان", "**** جان"},
+        {"fu\u0441k", "****"},
+        {"\uff46\uff55\uff43\uff4b", "****"},
+        {"\U0001d41f\U0001d42e\U0001d41c\U0001d424", "****"},
+    };
+    const int before = rowCount(sara);
+    for (int sent = 0; const auto &[written, shown] : cases) {
+        mallory.send(mallory.text(std::to_string(++sent), {{"massage", written.toStdString()}}),
+                     "public_room3");
+        world.waitFor([&] { return rowCount(sara) == before + sent; }, "the row");
+        EXPECT_EQ(sara.text("message0/massageText"), shown) << written.toStdString();
+    }
+    EXPECT_TRUE(sara.seesText("****_Ali"));
+    EXPECT_EQ(sara.waitFor("online" + QString::number(mallory.account.id)).property("name").toString(),
+              "****_Ali");
+
+    ASSERT_TRUE(tellOfMessage(reza, sara));
+    sara.waitForToast(" شما پیام جدیدی از طرف '****-Reza' دارید ");
 }
 
 TEST_F(ChatJourney, TheVipRoomIsFreeButItsExtrasAreNot)

@@ -132,10 +132,25 @@ TEST_F(SocialJourney, ALatinNameKeepsItsDigitsOnTheCardAndInItsGiftPanel)
     sara.shot("card-gifts-latin-name");
 }
 
-TEST_F(SocialJourney, ANameThatAnotherGameLeftUnfilteredIsMaskedInTheListAndOnTheCard)
+TEST_F(SocialJourney, WhatAnotherGameLeftUnfilteredIsMaskedInTheListAndOnTheCard)
 {
     Player &sara = world.addPlayer("سارا", filledIn);
-    const RestClient raw(world.server.url(), "Jendeh77");
+    // With a Cyrillic e, and public data and tags in presentation forms and look-alike letters.
+    RestClient raw(world.server.url(), "J\u0435ndeh77");
+    core::PublicProfileData data = publicData(1, homeProvince, homeCity, "1385");
+    data.Job = faConvert("قحبه");
+    data.Info = "سلام fu\u0441k جان";
+    const auto publishRaw = [&](const char *title, const wire::Json &record) {
+        const wire::Json entry{{"tblExtraInfo_tblProfileID_ID", raw.id},
+                               {"tblExtraInfo_Title", title},
+                               {"tblExtraInfo_Json", wire::dump(record)}};
+        return raw.sendSigned("POST", "ExtraInfo/Insert", entry).code();
+    };
+    ASSERT_EQ(publishRaw(core::publicDataTitle, wire::toJson(data)), "noerror");
+    ASSERT_EQ(publishRaw(core::tagDataTitle,
+                         wire::toJson(QList<core::ListTags>{{"\uff46\uff55\uff43\uff4b", 1}, {"فوتبال", 2}})),
+              "noerror");
+
     openFriends(sara, 1);
     choose(sara, "DropFilter", 1);
     sara.type("inputFilter", "77");
@@ -143,6 +158,11 @@ TEST_F(SocialJourney, ANameThatAnotherGameLeftUnfilteredIsMaskedInTheListAndOnTh
     EXPECT_EQ(sara.text("results/player0/playernameText"), "******77");
     sara.tap("results/player0");
     EXPECT_EQ(sara.text("Request_name"), "******77");
+    sara.waitForText("فوتبال");
+    sara.waitForText("سلام **** جان");
+    EXPECT_EQ(sara.text("Request_Info"), "سلام **** جان");
+    EXPECT_FALSE(sara.seesText("\uff46\uff55\uff43\uff4b") || sara.seesText("قحبه"));
+    EXPECT_TRUE(sara.seesText("****"));
 }
 
 TEST_F(SocialJourney, TwoPlayersGoFromSearchToAPrivateConversation)

@@ -298,10 +298,14 @@ TEST_F(TournamentJourney, TheBoardsShowPodiumRowsAndOwnRank)
     server::Database &db = world.server.db();
     db.run("INSERT INTO scores SELECT DISTINCT game, day, ?, 7500 FROM scores WHERE game < 5", sara.id());
     stock(sara, R"({"bo9":75})");
+    // A name that another game left unfiltered, in full-width letters.
+    db.run("UPDATE profiles SET name = ? WHERE name = ?", "\uff4a\uff45\uff4e\uff44\uff45\uff48",
+           "محمدامین رضایی");
 
     sara.tap("boardsTab");
     sara.tap("board1");
     EXPECT_EQ(sara.text("rank1/score"), "10");
+    EXPECT_EQ(sara.text("rank1/name"), "******");
     world.advance(1s);
     sara.shot("leaderboard-1");
     for (int board = 2; board <= 6; ++board) {

@@ -3,6 +3,7 @@
 #include "support/process.h"
 #include "support/restclient.h"
 #include "support/testserver.h"
+#include "wire/fold.h"
 #include "wire/signing.h"
 
 #include <gmock/gmock.h>
@@ -101,18 +102,23 @@ TEST_F(AccountRoutes, ANameThatLooksLikeATakenOneIsTaken)
     EXPECT_EQ(rename(amir, blankNames[0]), "noerror");
     EXPECT_EQ(rename(amir, blankNames[1]), "badrequest");
 
-    // A database keyed before the keys were skeletons is keyed anew, and its names stay as they were.
+    // A key that misses, as one made with other Unicode data may, still leaves the same name taken.
     server.db().run("UPDATE profiles SET name_key = name WHERE id = ?", holders[1].id);
     server.db().run(
         "INSERT INTO clans (owner_id, room_name, name, name_key) VALUES (?, 'GameRoom_old', ?2, ?2)",
         holders[1].id, "Sara١");
-    server.db().run("DELETE FROM migrations WHERE name = '154_confusable_name_keys'");
+    EXPECT_EQ(rename(amir, "sara١"), "duplicateusername");
+    EXPECT_EQ(registered("Sara١"), "duplicateusername");
+
+    // A database keyed with other Unicode data is keyed anew at the start, and its names stay as they were.
+    server.db().run("UPDATE name_key_versions SET version = '71.1/14.0'");
     server.stop();
     server.start();
     EXPECT_EQ(rename(amir, "s\u0430ra1"), "duplicateusername");
     EXPECT_EQ(holders[1].get("Profile/GetInfo")["tblProfile_UserName"], "Sara١");
     EXPECT_EQ(server.db().value("SELECT name_key FROM clans WHERE room_name = 'GameRoom_old'"),
               server.db().value("SELECT name_key(?)", "s\u0430ra1"));
+    EXPECT_EQ(server.db().value("SELECT version FROM name_key_versions"), wire::foldVersion());
 }
 
 TEST_F(AccountRoutes, AWriteWithAGuidTakesEffectOnce)

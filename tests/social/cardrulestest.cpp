@@ -34,20 +34,26 @@ TEST(CardRules, LastSeenFallsIntoItsBand)
         EXPECT_EQ(GetLastSeenText(seconds), text) << seconds;
 }
 
-TEST(CardRules, StoredFactsAreShownAsLogicalText)
+TEST(CardRules, StoredFactsAreShownAsLogicalTextAndMasked)
 {
+    const core::ChatFilter filter{{"قحبه"}};
     CardFacts facts = factsOf({.Job = faConvert("شغل آزاد"),
                                .Education = " ",
+                               .Relationship = faConvert("قحبه"),
                                .City = faConvert("شیراز"),
                                .Age_Year = "1380",
                                .Age_Month = "12",
-                               .Age_Day = "5"});
+                               .Age_Day = "5",
+                               .Info = "ﻗﺤﺒﻪ"},
+                              filter);
     EXPECT_EQ(facts.job, "شغل آزاد");
     EXPECT_EQ(facts.education, "---");
+    EXPECT_EQ(facts.relationship, "****");
     EXPECT_EQ(facts.city, "---");
     EXPECT_EQ(facts.age, "1380/12/5");
+    EXPECT_EQ(facts.info, "****");
 
-    facts = factsOf({.Age_Year = "1380", .Age_Month = faConvert("مهر"), .Age_Day = "5"});
+    facts = factsOf({.Age_Year = "1380", .Age_Month = faConvert("مهر"), .Age_Day = "5"}, filter);
     EXPECT_EQ(facts.age, "5/مهر/1380");
 }
 

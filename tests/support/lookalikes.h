@@ -30,6 +30,22 @@ inline const std::vector<LookAlikes> lookAlikes{
     {"آرش زادۀ",
      {"\u0627\u0653رش زادۀ", "آرش زاده\u0654", "آرش زاد\u06d5\u0654", "آرش زادہ\u0654"},
      {"ارش زادۀ", "آرش زاده"}},
+    // Capitals of other scripts that the skeleton draws as Latin ones, which case folding alone would miss.
+    {"Mina", {"\u041cina", "\u039cina", "\u13b7ina", "MINA"}, {"Nina", "Mona"}},
+    {"Nima Zand", {"\u039dima \u0396and", "NIMA ZAND"}, {"Nima Zandi"}},
+    {"Elham Yazdi", {"\u0395lham \u03a5azdi"}, {"Elham Yazd"}},
+    {"Xerxes", {"\u03a7erxes"}, {"Xerxe"}},
+    {"Hamid Kaveh", {"\u041damid \u041aaveh"}, {"Hamed Kaveh"}},
+    {"Bahar Taha", {"\u0412ahar \u0422aha"}, {"Bahar Tahan"}},
+    {"Arash Sadr", {"\u13aarash \u13daadr", "Arash \ua4e2adr"}, {"Arash Sadri"}},
+    {"Leila", {"\u13deeila", "\ua4e1eila"}, {"Leyla"}},
+    {"paypal", {"paypaI", "PAYPAL"}, {"paypals"}},
+    {"Omid", {"0mid", "OMID"}, {"Amid"}},
+    {"Gusset_4821ab7f", {"\u050cusset_4821ab7f"}, {"Gusset_4821ab7e"}},
+    // Letters that Persian tells apart, though the skeleton draws them alike.
+    {"پریا", {"پريا"}, {"ثریا"}},
+    {"پروین", {}, {"ثروین"}},
+    {"کیومرث", {}, {"کیومرپ"}},
 };
 
 /// Names that draw no letter or digit, though each is 3 characters long.

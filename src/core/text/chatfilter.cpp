@@ -26,7 +26,11 @@ QString withoutTagNames(QString text)
 
 ChatFilter::ChatFilter(const QStringList &words)
 {
-    BuildTrie(words);
+    QStringList forms;
+    forms.reserve(words.size());
+    for (const QString &word : words)
+        forms += FilterForm(word);
+    BuildTrie(forms);
     BuildFailureLinks();
 }
 
@@ -47,7 +51,7 @@ QString ChatFilter::Filter(QString text) const
 
 QString ChatFilter::cleanName(const QString &typed) const
 {
-    return Filter(Normalize(typed.trimmed()));
+    return Mask(Normalize(typed.trimmed()));
 }
 
 QString ChatFilter::cleanMessage(const QString &typed) const
@@ -55,26 +59,42 @@ QString ChatFilter::cleanMessage(const QString &typed) const
     // Boards resolve escapes before they show a message, so the filter reads it resolved, and what is sent
     // resolves to exactly what the filter read.
     const QString shown = ui::EmojiResolver::SafeUnescape(typed);
-    return ui::EmojiResolver::Escape(
-        Filter(Normalize(RemoveInvalidUnicode(withoutTagNames(shown.toLower())))));
+    return ui::EmojiResolver::Escape(Mask(Normalize(RemoveInvalidUnicode(withoutTagNames(shown.toLower())))));
 }
 
-QString ChatFilter::Mask(QString shown) const
+QString ChatFilter::Mask(const QString &shown) const
 {
-    QList<qsizetype> origins;
-    const QString normal = Normalize(shown, origins);
-    const QString filtered = Filter(normal);
-    for (qsizetype i = 0; i < normal.size(); ++i) {
-        if (filtered[i] == normal[i])
+    std::vector<wire::Span> origins;
+    const QString form = FilterForm(shown, &origins);
+    const QString filtered = Filter(form);
+    std::vector<bool> masked(std::size_t(shown.size()));
+    for (qsizetype i = 0; i < form.size(); ++i) {
+        if (filtered[i] == form[i])
             continue;
         qsizetype last = i;
-        while (last + 1 < normal.size() && filtered[last + 1] != normal[last + 1])
+        while (last + 1 < form.size() && filtered[last + 1] != form[last + 1])
             ++last;
         // What lies between, such as joiners and the spaces of spaced-out letters, goes with the word.
-        std::fill(shown.begin() + origins[i], shown.begin() + origins[last] + 1, u'*');
+        std::fill(masked.begin() + qsizetype(origins[std::size_t(i)].begin),
+                  masked.begin() + qsizetype(origins[std::size_t(last)].end), true);
         i = last;
     }
-    return shown;
+    if (std::ranges::find(masked, true) == masked.end())
+        return shown;
+
+    // A star for each character, however many units it takes.
+    QString result;
+    result.reserve(shown.size());
+    for (qsizetype at = 0; at < shown.size();) {
+        const bool pair =
+            shown[at].isHighSurrogate() && at + 1 < shown.size() && shown[at + 1].isLowSurrogate();
+        if (masked[std::size_t(at)])
+            result += u'*';
+        else
+            result += QStringView(shown).sliced(at, pair ? 2 : 1);
+        at += pair ? 2 : 1;
+    }
+    return result;
 }
 
 void ChatFilter::BuildTrie(const QStringList &words)

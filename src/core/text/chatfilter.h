@@ -11,12 +11,13 @@ namespace core {
 class ChatFilter
 {
 public:
-    /// The words must be in the form that Normalize() gives, since matching is exact.
+    /// Matches the words in the form that FilterForm() gives.
     explicit ChatFilter(const QStringList &words);
 
     /// The game's own list.
     static QStringList forbiddenWords();
 
+    /// Masks the words in a text that is in the form that FilterForm() gives.
     QString Filter(QString text) const;
 
     /// A typed display name, as it may be shown to others.
@@ -24,10 +25,10 @@ public:
     /// A typed chat message, as it may be sent.
     QString cleanMessage(const QString &typed) const;
 
-    /// Another player's text as it came, but with what Filter() would mask in its normal form masked where
-    /// it stands. Another game may have skipped the filter, so whatever shows another player's words masks
-    /// them with this.
-    QString Mask(QString shown) const;
+    /// A text as it came, but with what Filter() would mask in its FilterForm() masked where it stands, a
+    /// star for each character. Another game may have skipped the filter, so whatever shows another
+    /// player's words masks them with this.
+    QString Mask(const QString &shown) const;
 
 private:
     struct Node {

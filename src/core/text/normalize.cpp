@@ -1,11 +1,11 @@
 #include "core/text/normalize.h"
 
+#include "wire/fold.h"
 #include "wire/persian.h"
 
 #include <QList>
 
 #include <algorithm>
-#include <numeric>
 
 namespace core {
 
@@ -54,68 +54,47 @@ bool isAllowedInChat(char32_t c)
            std::ranges::any_of(ranges, [c](auto range) { return range.first <= c && c <= range.second; });
 }
 
-/// Lower case, and the index in `text` of the character that each unit comes from. A few letters change
-/// length in lower case, so that is done a character at a time wherever the whole would differ.
-QString lowered(const QString &text, QList<qsizetype> &origins)
-{
-    QString lower = text.toLower();
-    if (lower.size() == text.size()) {
-        origins.resize(text.size());
-        std::iota(origins.begin(), origins.end(), 0);
-        return lower;
-    }
-    lower.clear();
-    for (qsizetype i = 0; i < text.size();) {
-        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        const QString piece = text.sliced(i, pair ? 2 : 1).toLower();
-        lower += piece;
-        origins.insert(origins.size(), piece.size(), i);
-        i += pair ? 2 : 1;
-    }
-    return lower;
-}
-
 bool isGeometricShape(char32_t c)
 {
     return c >= 0x25a0 && c <= 0x25ff;
 }
 
-} // namespace
-
-QString Normalize(const QString &text)
+/// A unit as Normalize reads it: the letter as names compare it, or nothing for one that is hidden.
+std::optional<QChar> readPersian(QChar unit)
 {
-    QList<qsizetype> origins;
-    return Normalize(text, origins);
+    const std::optional<QChar> form = persianForm(unit);
+    return isHidden(form) ? std::nullopt : form;
 }
 
-QString Normalize(const QString &text, QList<qsizetype> &origins)
+/// The steps of Normalize after lower case: line ends, sprite tags kept whole, each other unit as `read`
+/// reads it, letters that were spaced apart joined up, runs cut to two, and the ends trimmed. `kept` gets
+/// the index in `text` of each unit of the result.
+template <typename Read>
+QString shaped(const QString &text, Read read, QList<qsizetype> &kept)
 {
-    QList<qsizetype> lowerOrigins;
-    const QString lower = lowered(text, lowerOrigins);
     QString result;
-    result.reserve(lower.size());
-    QList<qsizetype> kept;
-    kept.reserve(lower.size());
+    result.reserve(text.size());
+    kept.clear();
+    kept.reserve(text.size());
     QChar last;
     int run = 0;
-    for (qsizetype i = 0; i < lower.size(); ++i) {
-        const std::optional<QChar> form = persianForm(lower[i]);
-        const QChar c = form.value_or(QChar());
-        const QStringView rest = QStringView(lower).sliced(i);
-        if (c == u'\n' || c == u'\r') {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QStringView rest = QStringView(text).sliced(i);
+        if (text[i] == u'\n' || text[i] == u'\r') {
             last = u'\n';
             result += last;
-            kept += lowerOrigins[i];
+            kept += i;
         } else if (const qsizetype length = spriteTagLength(rest)) {
             result += rest.first(length);
-            kept += lowerOrigins.sliced(i, length);
+            for (qsizetype at = i; at < i + length; ++at)
+                kept += at;
             i += length - 1;
-        } else if (!isHidden(form) && !separatesSingleLetters(lower, i)) {
-            run = c == last ? run + 1 : 1;
-            last = c;
+        } else if (const std::optional<QChar> c = read(text[i]); c && !separatesSingleLetters(text, i)) {
+            run = *c == last ? run + 1 : 1;
+            last = *c;
             if (run <= longestNormalRun) {
-                result += c;
-                kept += lowerOrigins[i];
+                result += *c;
+                kept += i;
             }
         }
     }
@@ -126,8 +105,36 @@ QString Normalize(const QString &text, QList<qsizetype> &origins)
         ++begin;
     while (end > begin && result[end - 1].isSpace())
         --end;
-    origins = kept.sliced(begin, end - begin);
+    kept = kept.sliced(begin, end - begin);
     return result.sliced(begin, end - begin);
+}
+
+} // namespace
+
+QString Normalize(const QString &text)
+{
+    QList<qsizetype> kept;
+    return shaped(text.toLower(), readPersian, kept);
+}
+
+QString FilterForm(const QString &text, std::vector<wire::Span> *origins)
+{
+    std::vector<wire::Span> foldOrigins;
+    const std::u16string folded = wire::fold(
+        std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())),
+        origins ? &foldOrigins : nullptr);
+    QList<qsizetype> kept;
+    // The fold has read the letters already, and keeps the marks that tell its letters apart. A capital I
+    // folds as the l that it draws, and a small i does not, so the filter reads the two as one whatever the
+    // case.
+    const auto read = [](QChar c) { return std::optional(c == u'i' ? QChar(u'l') : c); };
+    const QString result = shaped(QString::fromUtf16(folded.data(), qsizetype(folded.size())), read, kept);
+    if (origins) {
+        origins->resize(std::size_t(kept.size()));
+        std::ranges::transform(kept, origins->begin(),
+                               [&](qsizetype at) { return foldOrigins[std::size_t(at)]; });
+    }
+    return result;
 }
 
 QString RemoveInvalidUnicode(QString input)

@@ -57,7 +57,10 @@ bool Accounts::isOthersName(int profileId, std::string_view name) const
     // A name held from before names were compared so is its holder's still, whatever it looks like.
     if (holds(profileId, name))
         return false;
-    return m_db.exists("SELECT 1 FROM profiles WHERE name_key = name_key(?) AND name_key <> '' AND id <> ?",
+    // The same name as the unique index compares it is taken too, even where a stale key misses it.
+    return m_db.exists("SELECT 1 FROM profiles WHERE (name_key = name_key(?1) AND name_key <> '' OR name = "
+                       "?1 COLLATE NOCASE) "
+                       "AND id <> ?2",
                        name, profileId);
 }
 

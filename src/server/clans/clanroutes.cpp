@@ -80,9 +80,13 @@ Answer insert(const Call &call)
     const std::string name(wire::trimmed(call.text("tblGameRoom_Name", maxNameLength)));
     require(lettersOf(name) >= 3 && lettersOf(name) <= 15 && wire::holdsVisibleLetter(name));
     require(clanOf(call, call.caller.id).is_null(), wire::code::duplicateUserName);
-    // One that only looks the same is taken too.
-    require(!call.db.exists("SELECT 1 FROM clans WHERE name_key = name_key(?) AND name <> ''", name),
-            wire::code::alreadyExists);
+    // One that only looks the same is taken too, and the same name as the unique index compares it, even
+    // where a stale key misses it.
+    require(
+        !call.db.exists(
+            "SELECT 1 FROM clans WHERE (name_key = name_key(?1) OR name = ?1 COLLATE NOCASE) AND name <> ''",
+            name),
+        wire::code::alreadyExists);
 
     const int clan = call.db.insert("INSERT INTO clans (owner_id, room_name, name, name_key, picture, level, "
                                     "capacity, kind, invite_code) "

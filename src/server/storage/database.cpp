@@ -1,9 +1,11 @@
 #include "server/storage/database.h"
 
 #include "wire/crypto.h"
+#include "wire/fold.h"
 #include "wire/namekey.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
 namespace fs = std::filesystem;
@@ -60,6 +62,7 @@ Database::Database(const fs::path &dataDirectory)
     m_connection->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
     m_connection->createFunction("name_key", 1, true, nullptr, nameKeyOf);
     migrate();
+    keyNames();
 }
 
 Database::~Database() = default;
@@ -129,6 +132,24 @@ void Database::migrate()
             if (run("INSERT OR IGNORE INTO migrations VALUES (?)", migration.name) > 0)
                 m_connection->exec(migration.sql);
         }
+    });
+}
+
+void Database::keyNames()
+{
+    // A key follows the Unicode data of the ICU that made it, so a key kept from other data may free a name
+    // that looks like a held one.
+    const std::string version = wire::foldVersion();
+    transaction([&] {
+        const std::string stored = wire::toText(value("SELECT version FROM name_key_versions"));
+        if (stored == version)
+            return;
+        run("UPDATE profiles SET name_key = name_key(name)");
+        run("UPDATE clans SET name_key = name_key(name)");
+        run("DELETE FROM name_key_versions");
+        run("INSERT INTO name_key_versions VALUES (?)", version);
+        spdlog::info("Names are keyed anew with the Unicode data of ICU {}, where they were keyed with {}",
+                     version, stored.empty() ? "an older fold" : stored);
     });
 }
 

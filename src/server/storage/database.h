@@ -95,6 +95,7 @@ private:
     int changes() const;
     int lastId() const;
     void migrate();
+    void keyNames();
 
     std::unique_ptr<SQLite::Database> m_connection;
     std::map<std::string, std::unique_ptr<SQLite::Statement>, std::less<>> m_statements;

@@ -27,7 +27,7 @@ struct SupporterRecord {
 
 void CardContent::load(const core::FreindRequest &player, Origin origin)
 {
-    m_known = {.supporterTier = player.Hami, .facts = factsOf({})};
+    m_known = {.supporterTier = player.Hami, .facts = factsOf({}, m_filter)};
     m_tags.reset();
     emit changed();
 
@@ -105,14 +105,18 @@ platform::Task<> CardContent::filldata(int profileId)
     const Reply reply =
         co_await m_visit(m_services.api.Post(readExtraInfo(profileId, core::publicDataTitle)));
     m_known.facts =
-        factsOf(core::entryOf<core::PublicProfileData>(reply).value_or(core::PublicProfileData()));
+        factsOf(core::entryOf<core::PublicProfileData>(reply).value_or(core::PublicProfileData()), m_filter);
     emit changed();
 }
 
 platform::Task<> CardContent::filltags(int profileId)
 {
     const Reply reply = co_await m_visit(m_services.api.Post(readExtraInfo(profileId, core::tagDataTitle)));
-    m_tags.reset(core::tagRows(core::parseTags(reply.text("tblExtraInfo_Json"))));
+    QList<core::TagRow> tags = core::tagRows(core::parseTags(reply.text("tblExtraInfo_Json")));
+    // Another game may have written any name for a tag.
+    for (core::TagRow &tag : tags)
+        tag.name = m_filter.Mask(tag.name);
+    m_tags.reset(tags);
     m_known.hasTags = bool(reply);
     emit changed();
 }

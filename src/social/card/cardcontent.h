@@ -8,6 +8,7 @@
 #include "social/card/cardfacts.h"
 
 namespace core {
+class ChatFilter;
 class Reply;
 struct Services;
 } // namespace core
@@ -33,8 +34,11 @@ class CardContent : public QObject
     Q_PROPERTY(platform::RowModel *tags READ tags CONSTANT)
 
 public:
-    /// A reply counts only while `visit` lasts.
-    CardContent(core::Services &services, platform::Scope &visit) : m_services(services), m_visit(visit) {}
+    /// A reply counts only while `visit` lasts. What the player wrote is masked with `filter`.
+    CardContent(core::Services &services, const core::ChatFilter &filter, platform::Scope &visit)
+        : m_services(services), m_filter(filter), m_visit(visit)
+    {
+    }
 
     void load(const core::FreindRequest &player, core::ProfileCards::Origin origin);
 
@@ -84,6 +88,7 @@ private:
     platform::Task<> filltags(int profileId);
 
     core::Services &m_services;
+    const core::ChatFilter &m_filter;
     platform::Scope &m_visit;
     Known m_known;
     platform::ListModel<core::TagRow> m_tags;

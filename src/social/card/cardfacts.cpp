@@ -32,15 +32,20 @@ QString birthDate(const core::PublicProfileData &data)
 
 } // namespace
 
-CardFacts factsOf(const core::PublicProfileData &data)
+CardFacts factsOf(const core::PublicProfileData &data, const core::ChatFilter &filter)
 {
-    return {.age = isBlank(data.Age_Year) ? notGiven : birthDate(data),
-            .gender = shown(data.Gender),
-            .city = isBlank(data.Province) ? notGiven : toLogical(data.Province) + '/' + toLogical(data.City),
-            .job = shown(data.Job),
-            .education = shown(data.Education),
-            .relationship = shown(data.Relationship),
-            .info = isBlank(data.Info) ? "درباره من ..." : data.Info};
+    CardFacts facts{.age = isBlank(data.Age_Year) ? notGiven : birthDate(data),
+                    .gender = shown(data.Gender),
+                    .city = isBlank(data.Province) ? notGiven
+                                                   : toLogical(data.Province) + '/' + toLogical(data.City),
+                    .job = shown(data.Job),
+                    .education = shown(data.Education),
+                    .relationship = shown(data.Relationship),
+                    .info = isBlank(data.Info) ? "درباره من ..." : data.Info};
+    for (QString *text : {&facts.age, &facts.gender, &facts.city, &facts.job, &facts.education,
+                          &facts.relationship, &facts.info})
+        *text = filter.Mask(*text);
+    return facts;
 }
 
 QString badgeCaption(int supporterTier)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/publicdata/publicprofiledata.h"
+#include "core/text/chatfilter.h"
 
 #include <QQmlEngine>
 
@@ -28,7 +29,8 @@ public:
     QString info;
 };
 
-CardFacts factsOf(const core::PublicProfileData &data);
+/// Another game may have written anything in any of them, so each is masked with `filter`.
+CardFacts factsOf(const core::PublicProfileData &data, const core::ChatFilter &filter);
 
 /// Empty for a tier without a badge.
 QString badgeCaption(int supporterTier);

@@ -20,7 +20,7 @@ RequestFrensManager::RequestFrensManager(core::Services &services, menu::MenuCan
       m_likes(likes),
       m_gifts(gifts),
       m_actions(services, menu),
-      m_content(services, m_visit)
+      m_content(services, menu.chatFilter, m_visit)
 {
     using core::RecordChanges;
     connect(&services.changes, &RecordChanges::friendshipChanged, this,
