@@ -16,6 +16,7 @@
 #include "ui/text/labeltext.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 using core::Fa::faConvert;
 
@@ -96,6 +97,12 @@ protected:
         player.services().ports.profileCards->OpenFreindsPanel(shown, core::ProfileCards::Origin::List);
     }
 
+    static QRectF onScreen(Player &player, const QString &name)
+    {
+        QQuickItem &item = player.waitFor(name);
+        return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+    }
+
     static void choose(Player &player, const QString &select, int option)
     {
         player.tap(select);
@@ -159,6 +166,13 @@ TEST_F(SocialJourney, TwoPlayersGoFromSearchToAPrivateConversation)
     EXPECT_EQ(sara.text("lastSeen"), "آنلاین");
     sara.tap("BtnSend");
     EXPECT_EQ(sara.text("MassageReq"), "منتظر تایید درخواست دوستی");
+    // The points that the request earns show whole, and leave the card's buttons clear.
+    world.advance(500ms);
+    const QRectF badge = onScreen(sara, "panelmask/scoreBadge");
+    EXPECT_TRUE(QRectF(QPointF(), sara.window().size()).contains(badge));
+    for (const char *button : {"giftButton", "clansButton", "MassageReq"})
+        EXPECT_FALSE(badge.intersects(onScreen(sara, button))) << button;
+    sara.shot("card-points");
     EXPECT_EQ(sara.profile().coin, 485);
     EXPECT_EQ(missionProgress(sara, core::MissionId::FriendRequest), 1);
     amir.waitForToast("درخواست دوستی به شما");
