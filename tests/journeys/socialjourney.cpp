@@ -10,6 +10,7 @@
 #include "menu/menucanvastransition.h"
 #include "platform/device/device.h"
 #include "server/extrainfo/extrainfo.h"
+#include "support/items.h"
 #include "support/missions.h"
 #include "support/restclient.h"
 #include "support/world.h"
@@ -97,12 +98,6 @@ protected:
         player.services().ports.profileCards->OpenFreindsPanel(shown, core::ProfileCards::Origin::List);
     }
 
-    static QRectF onScreen(Player &player, const QString &name)
-    {
-        QQuickItem &item = player.waitFor(name);
-        return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
-    }
-
     static void choose(Player &player, const QString &select, int option)
     {
         player.tap(select);
@@ -168,10 +163,10 @@ TEST_F(SocialJourney, TwoPlayersGoFromSearchToAPrivateConversation)
     EXPECT_EQ(sara.text("MassageReq"), "منتظر تایید درخواست دوستی");
     // The points that the request earns show whole, and leave the card's buttons clear.
     world.advance(500ms);
-    const QRectF badge = onScreen(sara, "panelmask/scoreBadge");
+    const QRectF badge = onScreen(sara.waitFor("panelmask/scoreBadge"));
     EXPECT_TRUE(QRectF(QPointF(), sara.window().size()).contains(badge));
     for (const char *button : {"giftButton", "clansButton", "MassageReq"})
-        EXPECT_FALSE(badge.intersects(onScreen(sara, button))) << button;
+        EXPECT_FALSE(badge.intersects(onScreen(sara.waitFor(button)))) << button;
     sara.shot("card-points");
     EXPECT_EQ(sara.profile().coin, 485);
     EXPECT_EQ(missionProgress(sara, core::MissionId::FriendRequest), 1);

@@ -4,8 +4,8 @@ import Velqora.Economy
 import Velqora.Platform
 import Velqora.Ui
 
-// Slides in from the edge, and lets taps through. It stops whole within the margin, and above the row of
-// buttons that screens keep at their foot.
+// Slides in from the edge, and lets taps through. It stops whole within the margin, between the buttons at
+// a screen's foot and the main action of a reward over it.
 View {
     id: root
 
@@ -16,9 +16,9 @@ View {
     Rectangle {
         objectName: "scoreBadge"
         x: root.open ? Theme.margin : -width
-        y: parent.height - 250
+        y: parent.height - 186
         width: row.width + 32
-        height: 60
+        height: 52
         radius: Theme.radius
         color: Theme.night
         border.color: Theme.gold.bottom
