@@ -6,7 +6,9 @@
 #include "platform/device/device.h"
 #include "platform/device/outbox.h"
 #include "wire/machine.h"
+#include "wire/outbox.h"
 
+#include <QFileInfo>
 #include <QUrl>
 
 using namespace std::chrono_literals;
@@ -97,7 +99,9 @@ platform::Task<QString> PhoneVerification::findOutbox()
     if (!wire::isLoopback(QUrl(m_services.api.Base_URL).host().toStdString()))
         co_return QString();
     const core::Reply reply = co_await m_life(m_services.api.Get(Request("Local/Outbox").anonymous()));
-    co_return reply.ok() ? reply.text("outbox") : QString();
+    const QString path = reply.ok() ? reply.text("outbox") : QString();
+    // Only an outbox is read, whatever else an answer might name.
+    co_return QFileInfo(path).fileName() == QLatin1String(wire::outboxFileName) ? path : QString();
 }
 
 platform::Task<> PhoneVerification::BtnsendOtp()
