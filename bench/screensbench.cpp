@@ -1,9 +1,11 @@
 #include "core/clock/serverclock.h"
 #include "figures.h"
+#include "menu/menucanvastransition.h"
 #include "menu/screenids.h"
 #include "platform/stage/stage.h"
 #include "support/world.h"
 #include "tournaments/axe/endlesscontroller.h"
+#include "wire/hub/roomnames.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -33,9 +35,14 @@ TEST(Screens, OpenQuicklyAndLeaveNothingBehind)
         for (const QString &id : ids) {
             if (stage.isShown(id))
                 continue;
+            // A player reaches the chat room through a door that has chosen the room.
+            const bool isChatRoom = id == menu::screens::chatRoom;
+            if (isChatRoom)
+                player.menu().room = {.roomName = wire::publicRooms[0]};
             const double opening = millisecondsOf([&] { stage.show(id); });
             openings[id] = std::max(openings[id], opening);
             world.advance(100ms);
+            ASSERT_TRUE(!isChatRoom || !player.menu().room.roomid.isEmpty()) << "The hub refused the room";
             // Drawn at least once while open, as a player sees it. Fake time runs ahead of the render loop,
             // which would otherwise draw only the screens that a frame happens to catch, and the rounds would
             // measure pictures uploaded late rather than memory kept.

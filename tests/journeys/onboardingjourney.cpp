@@ -3,6 +3,7 @@
 #include "platform/device/device.h"
 #include "support/restclient.h"
 #include "support/world.h"
+#include "wire/json.h"
 
 namespace test {
 
@@ -26,6 +27,10 @@ protected:
     void choose(const QString &list, int option)
     {
         player.tap(list);
+        // Scrolls to the option, as a thumb would, since a list makes only the rows that it shows.
+        QQuickItem *rows = player.waitFor(list + "0").parentItem()->parentItem();
+        constexpr int centred = 1; // ListView.Center
+        QMetaObject::invokeMethod(rows, "positionViewAtIndex", Q_ARG(int, option), Q_ARG(int, centred));
         player.tap(list + QString::number(option));
     }
 
@@ -112,6 +117,39 @@ TEST_F(OnboardingJourney, ABlankNameKeepsTheAccountsOwnOnceTheServerAnswers)
     player.waitFor("gender");
     EXPECT_EQ(player.profile().displayName, name);
     EXPECT_EQ(player.profile().coin, 100);
+}
+
+TEST_F(OnboardingJourney, AChosenBirthDayStaysWhileTheMonthAndYearStillHaveIt)
+{
+    for (int page = 0; page < 4; ++page)
+        next();
+    player.waitFor("gender");
+    const auto shownDay = [&] { return player.waitFor("day").property("current").toInt(); };
+
+    const struct {
+        const char *list;
+        int option;
+        int day;
+    } steps[] = {
+        {"year", 54, 0},                                     // 1403, whose Esfand has 30 days
+        {"month", 12, 0}, {"day", 30, 30},  {"year", 53, 0}, // 1402, whose Esfand has 29
+        {"day", 29, 29},  {"year", 54, 29}, {"month", 7, 29}, {"month", 1, 29}, {"day", 31, 31},
+        {"month", 7, 0},  {"day", 15, 15},  {"month", 2, 15}, {"year", 36, 15},
+    };
+    for (const auto &[list, option, day] : steps) {
+        choose(list, option);
+        EXPECT_EQ(shownDay(), day) << "after choosing " << option << " in the " << list;
+    }
+
+    choose("gender", 1);
+    choose("province", 2);
+    next();
+    player.waitFor("pasteButton");
+    const auto record = wire::parse(world.server.db()
+                                        .value("SELECT json FROM extra_info WHERE title = 'PublicDataUsers'")
+                                        .get<std::string>());
+    ASSERT_TRUE(record);
+    EXPECT_EQ((*record)["Age_Day"], "15");
 }
 
 TEST_F(OnboardingJourney, NoMouseRunsOverOnboarding)

@@ -172,7 +172,7 @@ TEST_F(ProfileJourney, PublishesShapedDataAndShowsItReadable)
     choose(sara, "gender", 2);
     sara.tap("btn_publicData");
     sara.waitForToast("شغل خود را انتخاب کنید");
-    for (const char *list : {"job", "education", "relationship", "day", "year", "province"})
+    for (const char *list : {"job", "education", "relationship", "year", "province"})
         choose(sara, list, 1);
     choose(sara, "month", 2);
     choose(sara, "city", 3);
@@ -199,6 +199,7 @@ TEST_F(ProfileJourney, PublishesShapedDataAndShowsItReadable)
 
     choose(sara, "province", 2);
     choose(sara, "month", 3);
+    EXPECT_EQ(sara.waitFor("day").property("current").toInt(), 7) << "Khordad has a 7th too";
     close(sara);
     open(sara);
     sara.waitForText("بیله سوار");

@@ -7,6 +7,7 @@
 #include "core/ports/scores.h"
 #include "menu/menucanvastransition.h"
 #include "platform/stage/stage.h"
+#include "support/items.h"
 #include "support/world.h"
 
 #include <QQuickItem>
@@ -128,6 +129,10 @@ TEST_F(RewardsJourney, AProductIsDoubledRefusedOrGivenAway)
     EXPECT_TRUE(sara.profile().purchase155coin);
     EXPECT_FALSE(sara.menu().progression.doubleOffer()->isRunning());
     EXPECT_EQ(sara.text("panelmask/scoreText"), "60");
+    world.advance(500ms);
+    EXPECT_FALSE(onScreen(sara.waitFor("panelmask/scoreBadge"))
+                     .intersects(onScreen(sara.waitFor("panel_popupcoin/collectButton"))))
+        << "The points hide the way to take the reward";
     sara.shot("rewards-coins");
     EXPECT_EQ(sara.collectReward(), 310);
     sara.waitForText("فتح شد!");

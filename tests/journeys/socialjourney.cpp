@@ -12,12 +12,14 @@
 #include "platform/stage/stage.h"
 #include "server/extrainfo/extrainfo.h"
 #include "social/screenids.h"
+#include "support/items.h"
 #include "support/missions.h"
 #include "support/restclient.h"
 #include "support/world.h"
 #include "ui/text/labeltext.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 using core::Fa::faConvert;
 
@@ -181,6 +183,13 @@ TEST_F(SocialJourney, TwoPlayersGoFromSearchToAPrivateConversation)
     EXPECT_EQ(sara.text("lastSeen"), "آنلاین");
     sara.tap("BtnSend");
     EXPECT_EQ(sara.text("MassageReq"), "منتظر تایید درخواست دوستی");
+    // The points that the request earns show whole, and leave the card's buttons clear.
+    world.advance(500ms);
+    const QRectF badge = onScreen(sara.waitFor("panelmask/scoreBadge"));
+    EXPECT_TRUE(QRectF(QPointF(), sara.window().size()).contains(badge));
+    for (const char *button : {"giftButton", "clansButton", "MassageReq"})
+        EXPECT_FALSE(badge.intersects(onScreen(sara.waitFor(button)))) << button;
+    sara.shot("card-points");
     EXPECT_EQ(sara.profile().coin, 485);
     EXPECT_EQ(missionProgress(sara, core::MissionId::FriendRequest), 1);
     amir.waitForToast("درخواست دوستی به شما");

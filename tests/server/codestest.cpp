@@ -24,7 +24,8 @@ protected:
 
     std::string freshCode()
     {
-        const platform::Outbox outbox(server.directory());
+        const platform::Outbox outbox(
+            QString::fromStdString(wire::toText(sara.get("Local/Outbox")["outbox"])));
         EXPECT_EQ(request(sara), 200);
         return outbox.messageTo(number).right(5).toStdString();
     }
@@ -104,6 +105,7 @@ TEST(CodeSender, GetsNumberAndCodeAsArguments)
     const wire::Json check{{"Mobile", number}, {"Code", sent.trimmed().right(5).toStdString()}};
     EXPECT_TRUE(sent.startsWith(number));
     EXPECT_EQ(sara.send("POST", "Profile/Otp/Verify", check).status, 200);
+    EXPECT_TRUE(sara.get("Local/Outbox")["outbox"].is_null()) << "Only a local server has an outbox";
 }
 
 } // namespace

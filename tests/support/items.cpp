@@ -45,6 +45,11 @@ void scrollIntoView(QQuickItem &item)
     }
 }
 
+QRectF onScreen(const QQuickItem &item)
+{
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+}
+
 QList<QRectF> drawnCharacters(QQuickItem &label, qsizetype from, qsizetype count)
 {
     constexpr int plainText = 0; // Text.PlainText

@@ -12,6 +12,9 @@ double effectiveOpacity(const QQuickItem &item);
 
 void scrollIntoView(QQuickItem &item);
 
+/// Where the player sees it, in the window.
+QRectF onScreen(const QQuickItem &item);
+
 /// Where a plain-text label draws the characters of its text from `from` on: the extent of each one's
 /// glyphs across its line, as Qt's engine lays the label's lines out for the screen.
 QList<QRectF> drawnCharacters(QQuickItem &label, qsizetype from, qsizetype count);

@@ -45,7 +45,6 @@ private:
 World::World(const wire::Settings &initial)
     : settings(initial), server(initial), m_animations(new AnimationClock)
 {
-    settings.localServerDir = server.directory().toStdString();
     offerHouseAdverts(false);
 }
 

@@ -77,7 +77,13 @@ platform::Task<bool> PublicDataForm::SavePublicData(QString info)
 
 void PublicDataForm::UpdateDayDropdown()
 {
-    dayDropdown.setOptions(birthdate::days(yearDropdown.value(), monthDropdown.value()));
+    // A day that the new month still has stays chosen; only one that it lacks has to be chosen again.
+    const int day = dayDropdown.value();
+    QStringList days = birthdate::days(yearDropdown.value(), monthDropdown.value());
+    const bool kept = day < days.size();
+    dayDropdown.setOptions(std::move(days));
+    if (kept)
+        dayDropdown.select(day);
 }
 
 void PublicDataForm::OnProvinceChanged()

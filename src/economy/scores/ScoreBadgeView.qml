@@ -4,7 +4,8 @@ import Velqora.Economy
 import Velqora.Platform
 import Velqora.Ui
 
-// Slides in from the edge, and lets taps through.
+// Slides in from the edge, and lets taps through. It stops whole within the margin, between the buttons at
+// a screen's foot and the main action of a reward over it.
 View {
     id: root
 
@@ -13,10 +14,11 @@ View {
     anchors.fill: parent
 
     Rectangle {
-        x: root.open ? -radius : -width
-        y: parent.height - 170
-        width: row.width + radius + 24
-        height: 60
+        objectName: "scoreBadge"
+        x: root.open ? Theme.margin : -width
+        y: parent.height - 186
+        width: row.width + 32
+        height: 52
         radius: Theme.radius
         color: Theme.night
         border.color: Theme.gold.bottom
@@ -27,9 +29,7 @@ View {
         RowLayout {
             id: row
 
-            anchors.left: parent.left
-            anchors.leftMargin: 10
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.centerIn: parent
 
             Picture { name: "🏆"; size: 38 }
 

@@ -5,7 +5,11 @@
 #include "core/state/savesystem.h"
 #include "platform/device/device.h"
 #include "platform/device/outbox.h"
-#include "platform/net/localserver.h"
+#include "wire/machine.h"
+#include "wire/outbox.h"
+
+#include <QFileInfo>
+#include <QUrl>
 
 using namespace std::chrono_literals;
 using core::Countdown;
@@ -74,8 +78,9 @@ platform::Task<> PhoneVerification::BtnsendPhone()
     if (request.Mobile.size() < shortestNumber)
         co_return m_services.toast.negative("شماره همراه صحیح نمی باشد", 3s);
 
-    const platform::Outbox outbox(platform::LocalServer::directory(m_services.settings));
     setSending(true);
+    const QString outboxFile = co_await m_life(findOutbox());
+    const platform::Outbox outbox(outboxFile);
     const bool sent =
         co_await m_life(m_services.api.PostRequest1(Request("Profile/Otp/Request").json(request)));
     setSending(false);
@@ -86,6 +91,17 @@ platform::Task<> PhoneVerification::BtnsendPhone()
     m_services.toast.positive("کد ارسال شد.");
     if (const QString message = outbox.messageTo(request.Mobile); !message.isEmpty())
         m_banner.receive(message);
+}
+
+platform::Task<QString> PhoneVerification::findOutbox()
+{
+    // A local server says where it keeps them, also to a game that did not start it.
+    if (!wire::isLoopback(QUrl(m_services.api.Base_URL).host().toStdString()))
+        co_return QString();
+    const core::Reply reply = co_await m_life(m_services.api.Get(Request("Local/Outbox").anonymous()));
+    const QString path = reply.ok() ? reply.text("outbox") : QString();
+    // Only an outbox is read, whatever else an answer might name.
+    co_return QFileInfo(path).fileName() == QLatin1String(wire::outboxFileName) ? path : QString();
 }
 
 platform::Task<> PhoneVerification::BtnsendOtp()

@@ -32,6 +32,8 @@ signals:
 
 private:
     platform::Task<> BtnsendPhone();
+    /// The file in which a local server on this machine puts the codes; empty for any other server.
+    platform::Task<QString> findOutbox();
     platform::Task<> BtnsendOtp();
     void setSending(bool sending);
 

@@ -8,10 +8,7 @@
 
 namespace platform {
 
-Outbox::Outbox(const QString &serverDirectory)
-    : m_path(serverDirectory + '/' + wire::outboxFileName), m_start(QFileInfo(m_path).size())
-{
-}
+Outbox::Outbox(const QString &path) : m_path(path), m_start(QFileInfo(m_path).size()) {}
 
 QString Outbox::messageTo(const QString &number) const
 {

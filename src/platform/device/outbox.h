@@ -4,11 +4,11 @@
 
 namespace platform {
 
-/// The text messages that the local server has "sent" since this object was made.
+/// The text messages that a local server has "sent" to its outbox file since this object was made.
 class Outbox
 {
 public:
-    explicit Outbox(const QString &serverDirectory);
+    explicit Outbox(const QString &path);
 
     /// The latest one to that number. Empty if there is none, as with any server but the local one.
     QString messageTo(const QString &number) const;

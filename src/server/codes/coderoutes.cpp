@@ -63,6 +63,13 @@ Answer verifyCode(const Call &call)
     return success();
 }
 
+/// Lets a game on this machine show the codes of a local server that it did not start itself.
+Answer findOutbox(const Call &call)
+{
+    require(call.config.local);
+    return success({{"outbox", outboxOf(call.config).string()}});
+}
+
 } // namespace
 
 void addCodeRoutes(Router &router)
@@ -70,6 +77,7 @@ void addCodeRoutes(Router &router)
     router.add({
         {"POST", "Profile/Otp/Request", Access::Player, Body::Plain, requestCode, true},
         {"POST", "Profile/Otp/Verify", Access::Player, Body::Plain, verifyCode, true},
+        {"GET", "Local/Outbox", Access::Anyone, Body::None, findOutbox},
     });
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 bool putInOutbox(const Config &config, const wire::TextMessage &message)
 {
-    std::ofstream outbox(config.dataDirectory / wire::outboxFileName, std::ios::app);
+    std::ofstream outbox(outboxOf(config), std::ios::app);
     outbox << wire::dump(wire::toJson(message)) << std::endl;
     return outbox.good();
 }
@@ -59,6 +59,11 @@ bool runSender(const Context &context, const std::string &mobile, const std::str
 }
 
 } // namespace
+
+std::filesystem::path outboxOf(const Config &config)
+{
+    return std::filesystem::absolute(config.dataDirectory / wire::outboxFileName);
+}
 
 bool sendCode(const Context &context, const std::string &mobile, const std::string &code)
 {
