@@ -46,7 +46,7 @@ inline const std::vector<LookAlikes> lookAlikes{
     // is l and a capital nu's is N.
     {"Αννα", {"ΑΝΝΑ", "αννα", "ΑΝΝA"}, {"Αννας"}},
     {"Маша", {"МАША", "маша"}, {"Миша"}},
-    {"Élise", {"ÉLISE", "élise"}, {"Elisa"}},
+    {"Élise", {"ÉLISE", "éLISE", "élise"}, {"Elisa"}},
     // Letters that Persian tells apart, though the skeleton draws them alike.
     {"پریا", {"پريا"}, {"ثریا"}},
     {"پروین", {}, {"ثروین"}},
