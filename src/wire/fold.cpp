@@ -131,7 +131,7 @@ icu::UnicodeString skeletonKeepingPersian(const icu::UnicodeString &text)
 }
 
 /// One character's fold, decomposed.
-icu::UnicodeString foldOf(UChar32 c)
+icu::UnicodeString foldOf(UChar32 c, Case order)
 {
     if (drawsBlank(c))
         return icu::UnicodeString(UChar32(' '));
@@ -144,8 +144,10 @@ icu::UnicodeString foldOf(UChar32 c)
         if (const std::optional<char32_t> letter = persianLetter(char32_t(part)))
             letters.append(UChar32(*letter));
     });
-    // The skeleton is taken before case folding, or a capital that draws as a Latin one would be folded to
-    // a small letter that does not.
+    // Usually the skeleton is taken before case folding, or a capital that draws as a Latin one would be
+    // folded to a small letter that does not.
+    if (order == Case::FoldedFirst)
+        letters = normalized(*normalizers().decomposing, normalized(*normalizers().caseFolding, letters));
     for (int round = 0; round < mostRounds; ++round) {
         icu::UnicodeString next =
             normalized(*normalizers().decomposing,
@@ -158,15 +160,16 @@ icu::UnicodeString foldOf(UChar32 c)
 }
 
 /// Folds are kept for each thread, since the game and a server in the same process fold at once.
-const std::u32string &cachedFoldOf(UChar32 c)
+const std::u32string &cachedFoldOf(UChar32 c, Case order)
 {
-    thread_local std::unordered_map<UChar32, std::u32string> folds;
-    const auto found = folds.find(c);
-    if (found != folds.end())
+    thread_local std::unordered_map<UChar32, std::u32string> folds[2];
+    std::unordered_map<UChar32, std::u32string> &cache = folds[order == Case::FoldedFirst];
+    const auto found = cache.find(c);
+    if (found != cache.end())
         return found->second;
     std::u32string fold;
-    forEachCodePoint(foldOf(c), [&](UChar32 part) { fold += char32_t(part); });
-    return folds.emplace(c, std::move(fold)).first->second;
+    forEachCodePoint(foldOf(c, order), [&](UChar32 part) { fold += char32_t(part); });
+    return cache.emplace(c, std::move(fold)).first->second;
 }
 
 struct Unit {
@@ -190,7 +193,7 @@ void orderMarks(std::vector<Unit> &units)
 
 } // namespace
 
-std::u16string fold(std::u16string_view text, std::vector<Span> *origins)
+std::u16string fold(std::u16string_view text, std::vector<Span> *origins, Case order)
 {
     std::vector<Unit> units;
     units.reserve(text.size());
@@ -198,7 +201,7 @@ std::u16string fold(std::u16string_view text, std::vector<Span> *origins)
         const std::size_t begin = at;
         UChar32 c;
         U16_NEXT(text.data(), at, text.size(), c);
-        for (const char32_t part : cachedFoldOf(c))
+        for (const char32_t part : cachedFoldOf(c, order))
             units.push_back({part, {begin, at}});
     }
     orderMarks(units);

@@ -9,20 +9,18 @@ namespace wire {
 
 namespace {
 
-std::u16string foldedName(std::string_view name)
+std::u16string foldedName(std::string_view name, Case order = Case::AfterSkeleton)
 {
     const icu::UnicodeString text =
         icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), int32_t(name.size())));
-    return fold(std::u16string_view(text.getBuffer(), std::size_t(text.length())));
+    return fold(std::u16string_view(text.getBuffer(), std::size_t(text.length())), nullptr, order);
 }
 
-} // namespace
-
-std::string nameKey(std::string_view name)
+std::string keyOf(std::string_view name, Case order)
 {
     icu::UnicodeString key;
     bool spaceDue = false;
-    for (const char16_t unit : foldedName(name)) {
+    for (const char16_t unit : foldedName(name, order)) {
         if (unit == u' ') {
             spaceDue = !key.isEmpty();
             continue;
@@ -34,6 +32,18 @@ std::string nameKey(std::string_view name)
     }
     std::string text;
     return key.toUTF8String(text);
+}
+
+} // namespace
+
+std::string nameKey(std::string_view name)
+{
+    return keyOf(name, Case::AfterSkeleton);
+}
+
+std::string caselessNameKey(std::string_view name)
+{
+    return keyOf(name, Case::FoldedFirst);
 }
 
 bool holdsVisibleLetter(std::string_view name)

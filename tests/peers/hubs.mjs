@@ -1,10 +1,13 @@
 // Drives one of our hubs with an independent SignalR client, and exits with 0 if all went as it should.
-// Arguments: the server's address, a scenario, a transport, and two accounts as "id:token".
+// Arguments: the server's address, a scenario, a transport, a file of the names that strangers tried to pass
+// for others with, and two accounts as "id:token".
 import assert from 'node:assert/strict';
+import { createHmac } from 'node:crypto';
+import { readFile } from 'node:fs/promises';
 import { setTimeout as idle } from 'node:timers/promises';
 import { HttpTransportType, HubConnectionBuilder, LogLevel, Subject } from '@microsoft/signalr';
 
-const [server, scenario, transport, ...logins] = process.argv.slice(2);
+const [server, scenario, transport, table, ...logins] = process.argv.slice(2);
 const [sara, ali] = logins.map((login) => login.split(':')).map(([id, token]) => ({ id: Number(id), token }));
 
 /** `heard` names the calls to listen for; `next(name)` then yields the arguments of each in turn. */
@@ -24,6 +27,24 @@ async function connect(path, token, heard = [], { skipNegotiation = false, keepA
   await hub.start();
   return hub;
 }
+
+async function rest(method, path, { token }, body, headers = {}) {
+  const init = { method, headers: { ...(token && { token }), 'Content-Type': 'application/json', ...headers } };
+  const reply = await fetch(server + path, body ? { ...init, body: JSON.stringify(body) } : init);
+  return reply.json();
+}
+
+/** As the game signs a record: HMAC-SHA256 with the server's signing token, in Base64 without padding. */
+async function signed(method, path, login, record, signingSuffix) {
+  const key = (await rest('GET', 'Profile/GetToken', {})).token + signingSuffix;
+  const data = JSON.stringify(record);
+  const signature = createHmac('sha256', key).update(data).digest('base64').replace(/=+$/, '');
+  return rest(method, path, login, { data, signature });
+}
+
+const chatRow = ({ id }, name, messageId, record = {}) =>
+  `{"chat": {"chat": ${JSON.stringify({ profileId: id, displayName: name, massage: 'x', ...record })}} , "id": "${messageId}"}`;
+const matchRequest = ({ id }, name) => JSON.stringify({ ProfileID: id, ProfileName: name, GameID: 13 });
 
 const scenarios = {
   async chat() {
@@ -125,11 +146,6 @@ const scenarios = {
     assert.equal(sender.unread('ReceiveNotification'), 0);
 
     // However often a standing request is told of, it is heard once and in the hub's own words.
-    const rest = async (method, path, { token }, body, headers = {}) => {
-      const init = { method, headers: { token, 'Content-Type': 'application/json', ...headers } };
-      const reply = await fetch(server + path, body ? { ...init, body: JSON.stringify(body) } : init);
-      return reply.json();
-    };
     const asked = { tblFriendShip_SenderID: sara.id, tblFriendShip_ReceiverID: ali.id, tblFriendShip_RequestStatus: 'Pend' };
     assert.equal((await rest('POST', 'ChatRequest/Insert', sara, asked)).errorCode, 'noerror');
     const forged = (to, kind) =>
@@ -153,7 +169,7 @@ const scenarios = {
 
   async matchmaking() {
     const heard = ['MatchFound', 'LoadPreviousMessages', 'ReceiveRoomMessage', 'PlayerJoinedRoom', 'PlayerLeftRoom'];
-    const request = ({ id }, name) => JSON.stringify({ ProfileID: id, ProfileName: name, GameID: 13 });
+    const request = matchRequest;
     await assert.rejects(connect(`MatchMaking/13${ali.id}`, sara.token), /403/);
     const first = await connect(`MatchMaking/13${sara.id}`, sara.token, heard);
     const second = await connect(`MatchMaking/13${ali.id}`, ali.token, heard);
@@ -176,6 +192,60 @@ const scenarios = {
     assert.deepEqual([sender, JSON.parse(message).Text], [String(sara.id), 'late']);
     await second.invoke('LeaveRoom', room);
     await first.next('PlayerLeftRoom');
+  },
+
+  // Each name of the table is held, and nobody else may take it, speak under it or be hearted by it.
+  async names() {
+    const { signingSuffix, names } = JSON.parse(await readFile(table, 'utf8'));
+    const register = async (name, device) => {
+      const record = { tblProfile_UserName: name, tblProfile_DeviceID: device, tblProfile_AvatarID: 0, tblProfile_Gem: 0, tblProfile_AppID: 1 };
+      const reply = await signed('POST', 'Profile/RegisterNew', {}, record, signingSuffix);
+      if (reply.errorCode !== 'noerror') return reply.errorCode;
+      return { token: reply.token, id: (await rest('GET', 'Profile/GetInfo', reply)).tblProfile_ID };
+    };
+    const rename = async (login, name) =>
+      (await signed('PUT', 'Profile/Update', login, { tblProfile_UserName: name }, signingSuffix)).errorCode;
+    const room = 'public_room5';
+    const card = ({ id }, name) => JSON.stringify({ ProfileId: id, DisplayName: name });
+    const enter = async (hub, login, name) => hub.invoke('JoinPublicRoomNew', name, room, card(login, name));
+    const refused = (call, what) => assert.rejects(call, /tokennotvalid/, what);
+    const heart = (name) => chatRow(sara, 'sara', '', { love: true, massage: 'love', UserReply: name, MassageReply: '' });
+
+    const holders = [];
+    for (const [at, { held, alike, distinct }] of names.entries()) {
+      holders.push(await register(held, `holder-${at}`));
+      assert.equal(typeof holders.at(-1), 'object', held);
+      for (const name of alike) assert.equal(await register(name, `taker-${at}`), 'duplicateusername', `${held} as ${name}`);
+      for (const name of distinct) assert.equal(await rename(ali, name), 'noerror', `${held} beside ${name}`);
+    }
+    assert.equal(await rename(ali, 'ali'), 'noerror');
+
+    const stranger = await connect('PublicChatHub/12', sara.token);
+    await enter(stranger, sara, 'sara');
+    const shadow = await connect('PublicChatHub/12', ali.token);
+    const matching = await connect(`MatchMaking/13${ali.id}`, ali.token);
+    for (const [at, { held, alike, distinct, keys }] of names.entries()) {
+      const holder = await connect('PublicChatHub/12', holders[at].token);
+      await enter(holder, holders[at], held);
+      await holder.invoke('SendMessage', chatRow(holders[at], held, `h-${at}`), room, false);
+      for (const name of distinct) await refused(holder.invoke('SendMessage', chatRow(holders[at], name, 'd'), room, false), `${held} as ${name}`);
+      for (const name of [held, ...alike]) {
+        await refused(stranger.invoke('SendMessage', chatRow(sara, name, 'a'), room, false), name);
+        await refused(enter(stranger, sara, name), name);
+      }
+      await stranger.invoke('SendMessage', heart(held), room, false);
+      for (const name of distinct) await refused(stranger.invoke('SendMessage', heart(name), room, false), `a heart for ${name}`);
+
+      // Whoever holds the key of a look-alike as a name still speaks only under that name.
+      for (const [index, name] of alike.entries()) {
+        if ((await rename(ali, keys[index])) !== 'noerror') continue;
+        await enter(shadow, ali, keys[index]);
+        await refused(shadow.invoke('SendMessage', chatRow(ali, name, 's'), room, false), `${keys[index]} as ${name}`);
+        await refused(enter(shadow, ali, name), `${keys[index]} as ${name}`);
+        await refused(matching.invoke('JoinMatchmaking', matchRequest(ali, name)), `${keys[index]} as ${name}`);
+      }
+      await holder.stop();
+    }
   },
 
   // For a server that gives up on a client within a moment.

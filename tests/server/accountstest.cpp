@@ -103,10 +103,10 @@ TEST_F(AccountRoutes, ANameThatLooksLikeATakenOneIsTaken)
     EXPECT_EQ(rename(amir, blankNames[1]), "badrequest");
 
     // A key that misses, as one made with other Unicode data may, still leaves the same name taken.
-    server.db().run("UPDATE profiles SET name_key = name WHERE id = ?", holders[1].id);
-    server.db().run(
-        "INSERT INTO clans (owner_id, room_name, name, name_key) VALUES (?, 'GameRoom_old', ?2, ?2)",
-        holders[1].id, "Sara١");
+    server.db().run("UPDATE profiles SET name_key = name, caseless_key = name WHERE id = ?", holders[1].id);
+    server.db().run("INSERT INTO clans (owner_id, room_name, name, name_key, caseless_key) "
+                    "VALUES (?, 'GameRoom_old', ?2, ?2, ?2)",
+                    holders[1].id, "Sara١");
     EXPECT_EQ(rename(amir, "sara١"), "duplicateusername");
     EXPECT_EQ(registered("Sara١"), "duplicateusername");
 
@@ -116,8 +116,9 @@ TEST_F(AccountRoutes, ANameThatLooksLikeATakenOneIsTaken)
     server.start();
     EXPECT_EQ(rename(amir, "s\u0430ra1"), "duplicateusername");
     EXPECT_EQ(holders[1].get("Profile/GetInfo")["tblProfile_UserName"], "Sara١");
-    EXPECT_EQ(server.db().value("SELECT name_key FROM clans WHERE room_name = 'GameRoom_old'"),
-              server.db().value("SELECT name_key(?)", "s\u0430ra1"));
+    EXPECT_EQ(
+        server.db().row("SELECT name_key, caseless_key FROM clans WHERE room_name = 'GameRoom_old'"),
+        server.db().row("SELECT name_key(?1) AS name_key, caseless_key(?1) AS caseless_key", "s\u0430ra1"));
     EXPECT_EQ(server.db().value("SELECT version FROM name_key_versions"), wire::foldVersion());
 }
 

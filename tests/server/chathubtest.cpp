@@ -1,6 +1,8 @@
 #include "support/hubclient.h"
+#include "support/lookalikes.h"
 #include "support/testserver.h"
 #include "support/waiting.h"
+#include "wire/namekey.h"
 
 #include <gmock/gmock.h>
 
@@ -207,6 +209,45 @@ TEST_F(ChatHubRules, AQuoteAndAHeartNameOnlyWhatTheRoomHad)
     EXPECT_EQ(wire::parse(wire::toText(hearts.back()))->at("chat").at("chat").at("MassageReply"), "");
     sara.join("public_room2");
     EXPECT_FALSE(ali.send(heart("sara"), publicRoom)) << "Sara has left";
+}
+
+TEST_F(ChatHubRules, ANameIsSpokenUnderAndHeartedOnlyAsItsHolders)
+{
+    ASSERT_TRUE(reza.join(publicRoom));
+    const auto heart = [&](const std::string &name) {
+        return reza.text("",
+                         {{"love", true}, {"massage", "love"}, {"UserReply", name}, {"MassageReply", ""}});
+    };
+    // Somebody who takes the key of a look-alike as a name, which no key alone refuses.
+    HubClient shadow(server.url(), "shadow");
+    const auto enter = [&](const std::string &name) {
+        const Json card{{"ProfileId", shadow.account.id}, {"DisplayName", name}};
+        return bool(shadow.call("JoinPublicRoomNew", name, publicRoom, wire::dump(card)));
+    };
+    for (const LookAlikes &names : lookAlikes) {
+        HubClient holder(server.url(), names.held);
+        ASSERT_TRUE(holder.join(publicRoom)) << names.held;
+        EXPECT_TRUE(holder.send(holder.text("h"), publicRoom)) << names.held;
+        EXPECT_TRUE(reza.send(heart(names.held), publicRoom)) << names.held;
+        for (const char *distinct : names.distinct) {
+            EXPECT_FALSE(holder.send(holder.text("d", {{"displayName", distinct}}), publicRoom))
+                << names.held << " as " << distinct;
+            EXPECT_FALSE(reza.send(heart(distinct), publicRoom)) << distinct;
+        }
+        std::vector<const char *> spellings = names.alike;
+        spellings.push_back(names.held);
+        for (const char *alike : spellings) {
+            EXPECT_FALSE(reza.send(reza.text("a", {{"displayName", alike}}), publicRoom)) << alike;
+            const std::string key = wire::nameKey(alike);
+            if (shadow.account.sendSigned("PUT", "Profile/Update", {{"tblProfile_UserName", key}}).code() !=
+                "noerror")
+                continue;
+            ASSERT_TRUE(enter(key)) << key;
+            EXPECT_FALSE(shadow.send(shadow.text("s", {{"displayName", alike}}), publicRoom))
+                << key << " as " << alike;
+            EXPECT_FALSE(enter(alike)) << key << " as " << alike;
+        }
+    }
 }
 
 TEST_F(ChatHubRules, PrivateRoomsAreForTheFriendsAndClanRoomsAdmitVisitors)

@@ -83,7 +83,7 @@ TEST_F(ClanRoutes, AClanIsFoundedAtTheServersCapacityAndLevelOnce)
          {"جغدهای\u00a0شب", "جغدها\u200cی شب\u200f", "\u200bnight  owls", "Night Owls\u2060"})
         EXPECT_EQ(found(reza, alike), "allreadyexist") << alike;
     // A key that misses, as one made with other Unicode data may, still leaves the same name taken.
-    server.db().run("UPDATE clans SET name_key = 'stale' WHERE name = 'Night Owls'");
+    server.db().run("UPDATE clans SET name_key = 'stale', caseless_key = 'stale' WHERE name = 'Night Owls'");
     EXPECT_EQ(found(reza, "night owls"), "allreadyexist");
     EXPECT_EQ(found(reza, "ج غ"), "badrequest");
     EXPECT_EQ(found(reza, "جغدهای شب کوچولوی ما"), "badrequest");

@@ -1,11 +1,15 @@
 #include "support/hubclient.h"
+#include "support/lookalikes.h"
 #include "support/process.h"
 #include "support/scriptedserver.h"
 #include "support/testserver.h"
 #include "support/waiting.h"
 #include "wire/hub/protocol.h"
 #include "wire/lenient.h"
+#include "wire/namekey.h"
+#include "wire/settings.h"
 
+#include <QFile>
 #include <QScopeGuard>
 #include <QSslConfiguration>
 
@@ -25,9 +29,30 @@ namespace {
 
 const std::string room = "public_room1";
 
+/// The look-alike table as the client reads it, with the key of each look-alike, which a stranger may take as
+/// a name.
+QString writeLookAlikes(const TestServer &server)
+{
+    Json names = Json::array();
+    for (const LookAlikes &entry : lookAlikes) {
+        Json keys = Json::array();
+        for (const char *alike : entry.alike)
+            keys.push_back(wire::nameKey(alike));
+        names.push_back(
+            {{"held", entry.held}, {"alike", entry.alike}, {"distinct", entry.distinct}, {"keys", keys}});
+    }
+    const QString path = server.directory() + "/lookalikes.json";
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(
+        wire::dump({{"signingSuffix", wire::Settings().signingSuffix}, {"names", names}})));
+    return path;
+}
+
 int runIndependentClient(const TestServer &server, const QString &scenario, const QString &transport)
 {
-    QStringList arguments{Process::built("peers/hubs.mjs"), server.url(), scenario, transport};
+    QStringList arguments{Process::built("peers/hubs.mjs"), server.url(), scenario, transport,
+                          writeLookAlikes(server)};
     for (const char *name : {"sara", "ali"}) {
         const RestClient account(server.url(), name);
         arguments << QString("%1:%2").arg(account.id).arg(account.token.c_str());
@@ -86,7 +111,8 @@ TEST(IndependentHubClient, DrivesEveryHubOverItsTransports)
     for (const auto &[scenario, transport] : {std::pair{"chat", "WebSockets"},
                                               {"chat", "LongPolling"},
                                               {"notices", "WebSockets"},
-                                              {"matchmaking", "LongPolling"}})
+                                              {"matchmaking", "LongPolling"},
+                                              {"names", "WebSockets"}})
         EXPECT_EQ(runIndependentClient(TestServer(), scenario, transport), 0) << scenario << ' ' << transport;
 }
 

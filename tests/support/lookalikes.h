@@ -42,6 +42,11 @@ inline const std::vector<LookAlikes> lookAlikes{
     {"paypal", {"paypaI", "PAYPAL"}, {"paypals"}},
     {"Omid", {"0mid", "OMID"}, {"Amid"}},
     {"Gusset_4821ab7f", {"\u050cusset_4821ab7f"}, {"Gusset_4821ab7e"}},
+    // Names that only differ in case, where a capital's skeleton is not the small letter's, as a capital I's
+    // is l and a capital nu's is N.
+    {"Αννα", {"ΑΝΝΑ", "αννα", "ΑΝΝA"}, {"Αννας"}},
+    {"Маша", {"МАША", "маша"}, {"Миша"}},
+    {"Élise", {"ÉLISE", "éLISE", "élise"}, {"Elisa"}},
     // Letters that Persian tells apart, though the skeleton draws them alike.
     {"پریا", {"پريا"}, {"ثریا"}},
     {"پروین", {}, {"ثروین"}},

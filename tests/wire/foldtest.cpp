@@ -21,13 +21,15 @@ TEST(NameKey, KeepsApartTheLettersThatPersianTellsApart)
             letter.push_back(spelling);
     }
     ASSERT_EQ(letters.size(), 38u);
-    // Within a word, as names are written.
-    const auto key = [](const std::string &letter) { return nameKey("ب" + letter + "ر"); };
-    for (std::size_t i = 0; i < letters.size(); ++i) {
-        for (const std::string &spelling : letters[i])
-            EXPECT_EQ(key(spelling), key(letters[i][0])) << spelling;
-        for (std::size_t j = i + 1; j < letters.size(); ++j)
-            EXPECT_NE(key(letters[i][0]), key(letters[j][0])) << letters[i][0] << " " << letters[j][0];
+    // Within a word, as names are written, and by either key.
+    for (const auto keyOf : {nameKey, caselessNameKey}) {
+        const auto key = [&](const std::string &letter) { return keyOf("ب" + letter + "ر"); };
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            for (const std::string &spelling : letters[i])
+                EXPECT_EQ(key(spelling), key(letters[i][0])) << spelling;
+            for (std::size_t j = i + 1; j < letters.size(); ++j)
+                EXPECT_NE(key(letters[i][0]), key(letters[j][0])) << letters[i][0] << " " << letters[j][0];
+        }
     }
 }
 

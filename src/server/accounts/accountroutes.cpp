@@ -56,8 +56,9 @@ Answer registerNew(const Call &call)
         return success({{"token", call.accounts.issueToken(newest["id"], !newest["login_email"].is_null())}});
 
     const int id = call.db.insert(
-        "INSERT INTO profiles (name, name_key, invite_code, app_id, source, device_id, device, "
-        "avatar, coins, bound_at, last_seen) VALUES (?1, name_key(?1), ?, ?, ?, ?, ?, ?, ?, ?9, ?9)",
+        "INSERT INTO profiles (name, name_key, caseless_key, invite_code, app_id, source, device_id, device, "
+        "avatar, coins, bound_at, last_seen) "
+        "VALUES (?1, name_key(?1), caseless_key(?1), ?, ?, ?, ?, ?, ?, ?, ?9, ?9)",
         freeName(call), newInviteCode(call.db), call.number("tblProfile_AppID"),
         call.text("tblProfile_SourceType", maxTextLength), deviceId,
         call.text("tblProfile_Device", maxTextLength), call.number("tblProfile_AvatarID"),
@@ -112,6 +113,7 @@ Answer update(const Call &call)
         bindAddress(call);
     call.db.run(
         "UPDATE profiles SET name = coalesce(?1, name), name_key = coalesce(name_key(?1), name_key), "
+        "caseless_key = coalesce(caseless_key(?1), caseless_key), "
         "avatar = coalesce(?, avatar), "
         "coins = coalesce(?, coins), level = coalesce(?, level), email = coalesce(?, email) WHERE id = ?",
         name, number("tblProfile_AvatarID"), number("tblProfile_Gem"), number("tblProfile_Level"),

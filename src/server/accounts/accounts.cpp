@@ -58,24 +58,26 @@ bool Accounts::isOthersName(int profileId, std::string_view name) const
     if (holds(profileId, name))
         return false;
     // The same name as the unique index compares it is taken too, even where a stale key misses it.
-    return m_db.exists("SELECT 1 FROM profiles WHERE (name_key = name_key(?1) AND name_key <> '' OR name = "
-                       "?1 COLLATE NOCASE) "
+    return m_db.exists("SELECT 1 FROM profiles WHERE (name_key = name_key(?1) AND name_key <> '' OR "
+                       "caseless_key = caseless_key(?1) AND caseless_key <> '' OR name = ?1 COLLATE NOCASE) "
                        "AND id <> ?2",
                        name, profileId);
 }
 
 bool Accounts::isOwnName(int profileId, std::string_view name) const
 {
-    return m_db.exists(
-        "SELECT 1 FROM profiles WHERE id = ?1 AND (name = ?2 COLLATE BINARY OR name_key = name_key(?2))",
-        profileId, name);
+    const std::vector<int> holders = holdersOf(name);
+    return std::ranges::find(holders, profileId) != holders.end();
 }
 
 std::vector<int> Accounts::holdersOf(std::string_view name) const
 {
+    // By both keys: a name that is one with the holder's by one key alone may be another's by the other key,
+    // as "MINA" is "MlNA" by its skeleton and "Mina" by case.
     std::vector<int> ids;
-    for (const wire::Json &row :
-         m_db.rows("SELECT id FROM profiles WHERE name = ?1 COLLATE BINARY OR name_key = name_key(?1)", name))
+    for (const wire::Json &row : m_db.rows("SELECT id FROM profiles WHERE name = ?1 COLLATE BINARY OR "
+                                           "name_key = name_key(?1) AND caseless_key = caseless_key(?1)",
+                                           name))
         ids.push_back(row["id"]);
     return ids;
 }

@@ -82,15 +82,15 @@ Answer insert(const Call &call)
     require(clanOf(call, call.caller.id).is_null(), wire::code::duplicateUserName);
     // One that only looks the same is taken too, and the same name as the unique index compares it, even
     // where a stale key misses it.
-    require(
-        !call.db.exists(
-            "SELECT 1 FROM clans WHERE (name_key = name_key(?1) OR name = ?1 COLLATE NOCASE) AND name <> ''",
-            name),
-        wire::code::alreadyExists);
+    require(!call.db.exists(
+                "SELECT 1 FROM clans WHERE (name_key = name_key(?1) OR caseless_key = caseless_key(?1) OR "
+                "name = ?1 COLLATE NOCASE) AND name <> ''",
+                name),
+            wire::code::alreadyExists);
 
-    const int clan = call.db.insert("INSERT INTO clans (owner_id, room_name, name, name_key, picture, level, "
-                                    "capacity, kind, invite_code) "
-                                    "VALUES (?, ?, ?3, name_key(?3), ?, 1, ?, ?, ?)",
+    const int clan = call.db.insert("INSERT INTO clans (owner_id, room_name, name, name_key, caseless_key, "
+                                    "picture, level, capacity, kind, invite_code) "
+                                    "VALUES (?, ?, ?3, name_key(?3), caseless_key(?3), ?, 1, ?, ?, ?)",
                                     call.caller.id, "GameRoom_" + wire::toHex(wire::randomBytes(8)), name,
                                     call.number("tblGameRoom_RoomPic", 0, 255), capacity,
                                     call.number("tbltblGameRoom_Type"), wire::toHex(wire::randomBytes(3)));

@@ -35,14 +35,15 @@ Json toJson(const SQLite::Column &column)
     return column.isNull() ? Json() : Json(column.getString());
 }
 
-/// name_key(text): the form in which names that look alike are equal.
-void nameKeyOf(sqlite3_context *context, int, sqlite3_value **arguments)
+/// name_key(text) and caseless_key(text): the forms in which names that look alike are equal.
+template <std::string (*key)(std::string_view)>
+void keyOf(sqlite3_context *context, int, sqlite3_value **arguments)
 {
     const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(arguments[0]));
     if (!text)
         return sqlite3_result_null(context);
-    const std::string key = wire::nameKey({text, std::size_t(sqlite3_value_bytes(arguments[0]))});
-    sqlite3_result_text(context, key.data(), int(key.size()), SQLITE_TRANSIENT);
+    const std::string made = key({text, std::size_t(sqlite3_value_bytes(arguments[0]))});
+    sqlite3_result_text(context, made.data(), int(made.size()), SQLITE_TRANSIENT);
 }
 
 std::string databasePath(const fs::path &directory)
@@ -60,7 +61,8 @@ Database::Database(const fs::path &dataDirectory)
 {
     // A commit reaches the system before it returns, which is what outlives a killed process.
     m_connection->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
-    m_connection->createFunction("name_key", 1, true, nullptr, nameKeyOf);
+    m_connection->createFunction("name_key", 1, true, nullptr, keyOf<wire::nameKey>);
+    m_connection->createFunction("caseless_key", 1, true, nullptr, keyOf<wire::caselessNameKey>);
     migrate();
     keyNames();
 }
@@ -144,8 +146,8 @@ void Database::keyNames()
         const std::string stored = wire::toText(value("SELECT version FROM name_key_versions"));
         if (stored == version)
             return;
-        run("UPDATE profiles SET name_key = name_key(name)");
-        run("UPDATE clans SET name_key = name_key(name)");
+        run("UPDATE profiles SET name_key = name_key(name), caseless_key = caseless_key(name)");
+        run("UPDATE clans SET name_key = name_key(name), caseless_key = caseless_key(name)");
         run("DELETE FROM name_key_versions");
         run("INSERT INTO name_key_versions VALUES (?)", version);
         spdlog::info("Names are keyed anew with the Unicode data of ICU {}, where they were keyed with {}",

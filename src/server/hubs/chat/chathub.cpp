@@ -31,11 +31,13 @@ bool isPlainId(const std::string &id)
 }
 
 /// A game card names the one it drew, who is one of the two friends whose room it is.
-bool isFriendIn(Database &db, const std::string &room, const std::string &name)
+bool isFriendIn(const Invocation &call, const std::string &room, const std::string &name)
 {
-    return db.exists("SELECT 1 FROM friendships f JOIN profiles p ON p.id IN (f.sender_id, f.receiver_id) "
-                     "WHERE f.room_name = ?1 AND (p.name = ?2 COLLATE BINARY OR p.name_key = name_key(?2))",
-                     room, std::string(wire::trimmed(name)));
+    return std::ranges::any_of(call.accounts.holdersOf(wire::trimmed(name)), [&](int holder) {
+        return call.db.exists(
+            "SELECT 1 FROM friendships WHERE room_name = ?1 AND ?2 IN (sender_id, receiver_id)", room,
+            holder);
+    });
 }
 
 } // namespace
@@ -217,8 +219,7 @@ void ChatHub::checkEnvelope(const Invocation &call, const std::string &room, con
     if (body.contains("removechat") || body.contains("game"))
         require(wire::kindOfRoom(room) == wire::RoomKind::Private, tokenNotValid);
     if (body.contains("game"))
-        require(isFriendIn(call.db, room, toText(member(member(body, "game"), "displayName"))),
-                tokenNotValid);
+        require(isFriendIn(call, room, toText(member(member(body, "game"), "displayName"))), tokenNotValid);
     if (body.contains("DeleteIdchat")) {
         const Deletion deletion{room, toText(member(body, "DeleteIdchat"))};
         require(std::erase(m_deletions[&call.peer], deletion) > 0, tokenNotValid);
