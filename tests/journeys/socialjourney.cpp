@@ -12,6 +12,7 @@
 #include "platform/stage/stage.h"
 #include "server/extrainfo/extrainfo.h"
 #include "social/screenids.h"
+#include "support/items.h"
 #include "support/missions.h"
 #include "support/restclient.h"
 #include "support/world.h"
@@ -143,6 +144,19 @@ TEST_F(SocialJourney, ANameThatAnotherGameLeftUnfilteredIsMaskedInTheListAndOnTh
     EXPECT_EQ(sara.text("results/player0/playernameText"), "******77");
     sara.tap("results/player0");
     EXPECT_EQ(sara.text("Request_name"), "******77");
+}
+
+TEST_F(SocialJourney, ALongNameReadsAsCutOnTheCard)
+{
+    Player &sara = world.addPlayer("سارا", filledIn);
+    // Longer than the game lets a name be typed, as the server may still hold one.
+    const QString longest = "نیما (Gold) امیرخانی‌زاده کرمانی از تهران";
+    Player &muhammad = world.addPlayer(longest);
+    openCard(sara, {.ProfileId = muhammad.id(), .Username = longest});
+    world.waitFor([&] { return sara.text("Request_name") == longest; }, "the name on the card");
+    QQuickItem &name = sara.waitFor("Request_name");
+    sara.shot("card-long-name");
+    EXPECT_TRUE(readsAsCut(name)) << "Cut with \"" << cutMark(name).toStdString() << "\"";
 }
 
 TEST_F(SocialJourney, TwoPlayersGoFromSearchToAPrivateConversation)
