@@ -21,7 +21,6 @@ foreach(folder adverts drawings questions tables texts video webgames)
     velqora_resource(${PROJECT_SOURCE_DIR}/content/${folder} ${folder})
 endforeach()
 velqora_resource(${npm}/@lobehub/fluent-emoji-3d/assets emoji)
-velqora_resource(${npm}/@expo-google-fonts/lalezar/Lalezar_400Regular.ttf fonts/Lalezar.ttf)
 velqora_resource(${npm}/vazirmatn/fonts/ttf/Vazirmatn-Regular.ttf fonts/Vazirmatn.ttf)
 velqora_resource(${npm}/vazirmatn/fonts/ttf/Vazirmatn-Bold.ttf fonts/Vazirmatn-Bold.ttf)
 velqora_resource(/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf fonts/Icons.ttf)
@@ -32,7 +31,21 @@ add_custom_command(OUTPUT ${share}/sounds/click.wav
     COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/content/sounds/render.mjs ${share}/sounds
     DEPENDS ${recipes}
     COMMENT "Synthesising the sounds")
-add_custom_target(velqora_resources ALL DEPENDS ${share}/sounds/click.wav)
+
+# The title font as published draws its ellipsis as one stop, so a cut title would read as ended.
+set(lalezar ${npm}/@expo-google-fonts/lalezar/Lalezar_400Regular.ttf)
+if(NOT EXISTS ${lalezar})
+    message(FATAL_ERROR "${lalezar} is missing. Run ./dev build, which installs it.")
+endif()
+add_custom_command(OUTPUT ${share}/fonts/Lalezar.ttf
+    # An older build tree links it to the published font, which the mend must not write through.
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${share}/fonts/Lalezar.ttf
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/mend-ellipsis ${lalezar} ${share}/fonts/Lalezar.ttf
+    DEPENDS ${lalezar} ${PROJECT_SOURCE_DIR}/tools/mend-ellipsis
+    COMMENT "Mending the title font's ellipsis")
+install(FILES ${share}/fonts/Lalezar.ttf DESTINATION ${installed}/fonts)
+
+add_custom_target(velqora_resources ALL DEPENDS ${share}/sounds/click.wav ${share}/fonts/Lalezar.ttf)
 install(DIRECTORY ${share}/sounds DESTINATION ${installed})
 
 install(FILES ${PROJECT_SOURCE_DIR}/content/velqora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

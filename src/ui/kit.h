@@ -47,6 +47,12 @@ public:
     /// `elided`, overflows it.
     Q_INVOKABLE bool cutsNumber(const QString &shown, const QFont &font, double width, bool elided) const;
 
+    Q_INVOKABLE QString cutToLines(const QString &shown, const QFont &font, double width, int lines,
+                                   int wrap) const
+    {
+        return ui::cutToLines(shown, font, width, lines, QTextOption::WrapMode(wrap));
+    }
+
     /// With thousands separated by commas.
     Q_INVOKABLE QString grouped(qint64 number) const;
 

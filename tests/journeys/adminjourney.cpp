@@ -5,6 +5,7 @@
 #include "platform/stage/stage.h"
 #include "server/operator/commands.h"
 #include "social/screenids.h"
+#include "support/items.h"
 #include "support/world.h"
 #include "wire/crypto.h"
 
@@ -198,6 +199,35 @@ TEST_F(AdminJourney, TheRowsOfAPageKeepTheNumbersOfItsRangeAsReportsGo)
     world.waitFor([&] { return mina.text("PageReport") == "51 تا 58"; }, "the range after the block");
     EXPECT_EQ(number(mina, 1), 52);
     EXPECT_EQ(mina.text("report1/massgae"), "گزارش 53");
+}
+
+TEST_F(AdminJourney, AReportCutOnItsLastLineKeepsItsAddressesInOrder)
+{
+    Player &sara = world.addPlayer("سارا");
+    Player &amir = world.addPlayer("امیر");
+    sara.services().ports.profileCards->OpenFreindsPanel({.ProfileId = amir.id()},
+                                                         core::ProfileCards::Origin::List);
+    sara.tap("reportButton");
+    sara.tap("confirmButton");
+    sara.waitForToast("تخلف ثبت شد");
+    // Cut on its third line, which starts inside the first address.
+    world.server.db().run("UPDATE reports SET description = ?",
+                          "گزارش شماره 1: فحاشی در چت http://127.0.0.1:28500/ و support@velqora.example.");
+
+    Player &mina = addAdministrator();
+    mina.tap("reportsButton");
+    QQuickItem &report = mina.waitFor("report0/massgae");
+    mina.shot("admin-report-cut");
+    ASSERT_EQ(report.property("lineCount").toInt(), 3);
+    EXPECT_TRUE(readsAsCut(report)) << cutMark(report).toStdString();
+    // The first address opens on the second line and goes on into the third, which is cut.
+    const auto lineOf = [&report, shown = report.property("text").toString()](const QString &part) {
+        const QRectF drawn = drawnCharacters(report, shown.indexOf(part), 1).value(0);
+        return drawn.height() > 0 ? qRound(drawn.top() / drawn.height()) : -1;
+    };
+    ASSERT_EQ(lineOf("http"), 1);
+    ASSERT_EQ(lineOf("127."), 2);
+    EXPECT_TRUE(drawsAsWritten(report, "127.0.0.1:28500/"));
 }
 
 TEST_F(AdminJourney, TransfersAreApprovedAndTheirSendersBannedAndFreed)

@@ -384,9 +384,7 @@ TEST_F(ChatJourney, ForbiddenWordsThatAnotherGameLeftInAreMaskedWhereverTheyShow
     // Stars read in the place of the word they hide: with the Latin word they are joined to, and in the
     // Persian flow where they stand alone.
     const auto label = [&](const QString &within, const QString &value) -> QQuickItem & {
-        QQuickItem *found = topmost(sara.waitFor(within), [&](QQuickItem &item) {
-            return item.inherits("QQuickText") && item.property("value").toString() == value;
-        });
+        QQuickItem *found = labelWith(sara.waitFor(within), value);
         EXPECT_TRUE(found) << value.toStdString();
         return found ? *found : sara.waitFor(within);
     };

@@ -5,6 +5,7 @@
 #include "menu/screenids.h"
 #include "platform/device/device.h"
 #include "server/extrainfo/extrainfo.h"
+#include "support/items.h"
 #include "support/missions.h"
 #include "support/world.h"
 
@@ -31,12 +32,12 @@ protected:
     }
 
     /// A clan of the owls, owned by the first player and joined by all of them, as the server keeps it.
-    int foundOwls(std::initializer_list<Player *> members)
+    int foundOwls(std::initializer_list<Player *> members, const char *name = clanName)
     {
         server::Database &db = world.server.db();
         const int clan = db.insert("INSERT INTO clans (owner_id, room_name, name, picture, invite_code) "
                                    "VALUES (?, 'GameRoom_owls', ?, 4, 'a1b2c3')",
-                                   (*members.begin())->id(), clanName);
+                                   (*members.begin())->id(), name);
         for (Player *member : members)
             db.run("INSERT INTO clan_members (clan_id, profile_id) VALUES (?, ?)", clan, member->id());
         return clan;
@@ -230,6 +231,21 @@ TEST_F(ClanJourney, AClanThatIsGoneSinceItsListWasReadIsNotEntered)
     reza.tap("RequestFrensCanvas/clansButton");
     tapGone(other, "panelclan/clan0");
     EXPECT_TRUE(reza.sees("panelclan") && reza.sees("RequestFrensCanvas"));
+}
+
+TEST_F(ClanJourney, ALongNameReadsAsCutAsItsRoomsTitle)
+{
+    Player &amir = world.addPlayer("امیر");
+    // Longer than the game lets a name be typed, as the server may still hold one.
+    foundOwls(
+        {&amir},
+        "گربه‌های خاکستری طلایی کوهستان‌های البرز و دماوند");
+    openClans(amir, 1);
+    amir.tap("clan0");
+    amir.tap("Btn_startGame");
+    QQuickItem &title = amir.waitFor(QString(menu::screens::chatRoom) + "/pageTitle");
+    amir.shot("clan-room-long-name");
+    EXPECT_TRUE(readsAsCut(title)) << "Cut with \"" << cutMark(title).toStdString() << "\"";
 }
 
 TEST_F(ClanJourney, AVisitorComesFromACardAndMayOnlyLook)

@@ -2,6 +2,7 @@
 #include "core/questions/questiondatabase.h"
 #include "core/sound/audiomanager.h"
 #include "platform/random.h"
+#include "support/items.h"
 #include "support/missions.h"
 #include "support/world.h"
 
@@ -238,6 +239,23 @@ TEST_F(PartyGameJourney, TheLongestQuestionsFitTheirCard)
         EXPECT_LE(label.property("contentHeight").toDouble(), label.height());
         host.tap("okButton");
     }
+}
+
+TEST_F(PartyGameJourney, TheLongestNamesReadAsCutOnTheWheel)
+{
+    const QStringList names = {"Maximilian_Alex", "محمدامین‌رضایی‌",
+                               "امیرحسین‌کریمی‌"};
+    Player &host = openPacks([&](core::DataKeeper &state) {
+        for (int i = 0; i < 7; ++i)
+            state.CustomPlayers.append({names[i % names.size()], i});
+    });
+    host.tap("pack2");
+    host.tap("playButton");
+    host.waitFor("uiSpinButton");
+    host.shot("party-wheel-longest-names");
+    QQuickItem *name = labelWith(host.waitFor("piece0"), names[0]);
+    ASSERT_TRUE(name);
+    EXPECT_TRUE(readsAsCut(*name)) << "Cut with \"" << cutMark(*name).toStdString() << "\"";
 }
 
 TEST_F(PartyGameJourney, TheFastBottleSlowsDownAndAsks)

@@ -243,6 +243,19 @@ TEST_F(PrizesJourney, AnAddressInAPrizesDescriptionKeepsItsDigitsAndItsOrder)
     sara.shot("plus-shop-detail-address");
 }
 
+TEST_F(PrizesJourney, ACutPrizeNameReadsAsCut)
+{
+    const char name[] =
+        "کارت هدیه‌ی 200 هزار تومانی برای خرید از فروشگاه";
+    world.server.db().run("UPDATE prizes SET name = ? WHERE id = 2", name);
+    Player &sara = addPlayer();
+    sara.tap("plusPill");
+    sara.shot("plus-shop-cut-name");
+    QQuickItem *label = labelWith(sara.waitFor("prize1"), name);
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(readsAsCut(*label)) << "Cut with \"" << cutMark(*label).toStdString() << "\"";
+}
+
 TEST_F(PrizesJourney, APrizeIsOrderedForTheServersPriceAndFollowed)
 {
     Player &sara = addPlayer();

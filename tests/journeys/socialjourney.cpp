@@ -167,6 +167,19 @@ TEST_F(SocialJourney, WhatAnotherGameLeftUnfilteredIsMaskedInTheListAndOnTheCard
     EXPECT_TRUE(sara.seesText("****"));
 }
 
+TEST_F(SocialJourney, ALongNameReadsAsCutOnTheCard)
+{
+    Player &sara = world.addPlayer("سارا", filledIn);
+    // Longer than the game lets a name be typed, as the server may still hold one.
+    const QString longest = "نیما (Gold) امیرخانی‌زاده کرمانی از تهران";
+    Player &muhammad = world.addPlayer(longest);
+    openCard(sara, {.ProfileId = muhammad.id(), .Username = longest});
+    world.waitFor([&] { return sara.text("Request_name") == longest; }, "the name on the card");
+    QQuickItem &name = sara.waitFor("Request_name");
+    sara.shot("card-long-name");
+    EXPECT_TRUE(readsAsCut(name)) << "Cut with \"" << cutMark(name).toStdString() << "\"";
+}
+
 TEST_F(SocialJourney, TwoPlayersGoFromSearchToAPrivateConversation)
 {
     Player &sara = world.addPlayer("سارا", filledIn);

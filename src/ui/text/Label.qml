@@ -20,10 +20,30 @@ Text {
 
     // The format must never say rich while the text is still unescaped, so both change in one place.
     readonly property string shown: markup || Kit.plainText(logical, latinDigits)
-    onShownChanged: {
-        text = ""
-        textFormat = markup ? Text.RichText : Text.PlainText
-        text = shown
+    // Plain text that wraps to a few lines is cut here rather than by Qt, whose cut last line would lose the
+    // isolates and the direction of the lines above it.
+    readonly property bool cutsLines: wrapMode !== Text.NoWrap && elide === Text.ElideRight
+                                      && maximumLineCount < 2147483647 && fontSizeMode === Text.FixedSize
+    onShownChanged: fill()
+    // Not a binding: the width of a label may follow the width of its text, which the cut changes; so the cut
+    // follows a change of its width once that change is done.
+    onCutsLinesChanged: recut.restart()
+    onWidthChanged: if (cutsLines) recut.restart()
+    onFontChanged: if (cutsLines) recut.restart()
+    onMaximumLineCountChanged: if (cutsLines) recut.restart()
+    Timer { id: recut; interval: 0; onTriggered: root.fill() }
+
+    function fill() {
+        const drawn = cutsLines && !markup ? Kit.cutToLines(shown, font, width - leftPadding - rightPadding, maximumLineCount,
+                                                            wrapMode)
+                                           : shown
+        const format = markup ? Text.RichText : Text.PlainText
+        if (format !== textFormat) {
+            text = ""
+            textFormat = format
+        }
+        if (text !== drawn)
+            text = drawn
     }
 
     textFormat: Text.PlainText

@@ -4,8 +4,10 @@
 #include "ui/text/texttruncator.h"
 
 #include <QLocale>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -69,6 +71,40 @@ bool mayNeedMarkup(const QString &text)
     return std::ranges::any_of(text, [](QChar c) { return c == '<' || c.unicode() >= 0x20E3; });
 }
 
+/// Where each line starts, as a label lays its plain text out; empty where a line is wider than `width`.
+QList<qsizetype> lineStarts(QString text, const QFont &font, double width, QTextOption::WrapMode wrap)
+{
+    text.replace('\n', QChar::LineSeparator);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(wrap);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QList<qsizetype> starts;
+    bool wide = false;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        wide = wide || line.naturalTextWidth() > width + 0.5;
+        starts.append(line.textStart());
+    }
+    layout.endLayout();
+    return wide ? QList<qsizetype>() : starts;
+}
+
+// As Qt's elide: the font's own ellipsis where it has one, else three of its stops, joined to a letter that
+// would join what follows it.
+QString cutMark(const QString &text, qsizetype at, const QFont &font)
+{
+    QString mark = QRawFont::fromFont(font).supportsCharacter(QChar(0x2026)) ? QString(QChar(0x2026)) : "...";
+    while (at < text.size() && text[at].category() == QChar::Mark_NonSpacing)
+        ++at;
+    if (at < text.size() && text[at].joiningType() != QChar::Joining_None &&
+        text[at].joiningType() != QChar::Joining_Transparent)
+        mark.prepend(QChar(0x200D));
+    return mark;
+}
+
 } // namespace
 
 QString withArabicDigits(QString text)
@@ -116,6 +152,27 @@ QString shownText(const QString &text, bool latinDigits)
         start = end;
     }
     return shown;
+}
+
+QString cutToLines(const QString &shown, const QFont &font, double width, int lines,
+                   QTextOption::WrapMode wrap)
+{
+    const QList<qsizetype> starts = lineStarts(shown, font, width, wrap);
+    if (width <= 0 || lines < 1 || starts.size() <= lines)
+        return shown;
+    const auto cutAt = [&](qsizetype at) { return shown.first(at) + cutMark(shown, at, font); };
+    const auto fits = [&](qsizetype at) {
+        const qsizetype laid = lineStarts(cutAt(at), font, width, wrap).size();
+        return laid > 0 && laid <= lines;
+    };
+    // The lines above the last are kept whole; the last keeps what fits before the mark.
+    QList<qsizetype> ends;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, shown);
+    graphemes.setPosition(starts[lines - 1]);
+    for (qsizetype at = starts[lines - 1]; at >= 0 && at < shown.size(); at = graphemes.toNextBoundary())
+        ends.append(at);
+    const auto last = std::ranges::partition_point(ends, fits);
+    return cutAt(last == ends.begin() ? ends.front() : *(last - 1));
 }
 
 QString toMarkup(const QString &text, const MarkupOptions &options)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
+#include <QTextOption>
 
 namespace ui {
 
@@ -14,6 +16,13 @@ QString withArabicDigits(QString text);
 /// Such a word, a Latin name such as "liker00" included, reads the same on every screen; one that holds
 /// punctuation is isolated left to right, so that its punctuation stays where it is written.
 QString shownText(const QString &text, bool latinDigits = false);
+
+/// `shown` as a label of `width` that wraps it draws it on at most `lines` lines, what overflows cut at the
+/// end of the last with the mark that Qt's own elide draws. Qt lays a line that it cuts out again on its own,
+/// which loses the isolates and the direction of the text above it; this cut is laid out whole, with the
+/// lines above.
+QString cutToLines(const QString &shown, const QFont &font, double width, int lines,
+                   QTextOption::WrapMode wrap);
 
 /// With a comma between each three digits, as every price, balance, score and count shows.
 QString grouped(qint64 number);
