@@ -201,6 +201,58 @@ TEST_F(AdminJourney, TheRowsOfAPageKeepTheNumbersOfItsRangeAsReportsGo)
     EXPECT_EQ(mina.text("report1/massgae"), "گزارش 53");
 }
 
+TEST_F(AdminJourney, AReportHandledOnAPageBeforeTheLastLetsTheNextOneMoveUpIntoThePage)
+{
+    Player &sara = world.addPlayer("سارا");
+    Player &amir = world.addPlayer("امیر");
+    for (int report = 0; report < 120; ++report) {
+        world.server.db().run("INSERT INTO reports (reporter_id, reported_id, description, created_at) "
+                              "VALUES (?, ?, ?, 0)",
+                              sara.id(), amir.id(), "گزارش " + std::to_string(report));
+    }
+
+    Player &mina = addAdministrator();
+    mina.tap("reportsButton");
+    mina.waitFor("report0");
+    mina.tap("nextPageButton");
+    world.waitFor([&] { return mina.text("PageReport") == "51 تا 100"; }, "the second page");
+
+    // The first report of the third page moves up into the second, or no page would ever show it.
+    auto *rows = mina.waitFor("reportContent").property("rows").value<QAbstractItemModel *>();
+    const auto last = [&](const QByteArray &role) {
+        return rows->index(rows->rowCount() - 1, 0).data(rows->roleNames().key(role));
+    };
+    mina.tap("report0/deleteButton");
+    world.waitFor([&] { return last("description").toString() == "گزارش 100"; },
+                  "the next report on the page");
+    EXPECT_EQ(mina.text("report0/massgae"), "گزارش 51");
+    EXPECT_EQ(last("number").toInt(), 100);
+    EXPECT_EQ(mina.text("PageReport"), "51 تا 100");
+    EXPECT_EQ(mina.text("CountReport"), "تعداد : 119");
+    mina.tap("nextPageButton");
+    world.waitFor([&] { return mina.text("report0/massgae") == "گزارش 101"; }, "the third page");
+}
+
+TEST_F(AdminJourney, APhotoReviewedWhileMoreWaitLetsTheNextOneIntoTheList)
+{
+    for (int photo = 0; photo < 51; ++photo) {
+        const std::string name = "waiting" + std::to_string(photo);
+        world.server.db().run("INSERT INTO profiles (name, invite_code) VALUES (?1, ?1)", name);
+        world.server.db().run("INSERT INTO pending_photos (profile_id, path) "
+                              "SELECT id, 'photos/' || name || '.jpg' FROM profiles WHERE name = ?",
+                              name);
+    }
+
+    Player &mina = addAdministrator();
+    mina.tap("photosButton");
+    mina.waitFor("photo0");
+    auto *rows = mina.waitFor("avatarContent").property("rows").value<QAbstractItemModel *>();
+    EXPECT_EQ(rows->rowCount(), 50);
+    mina.tap("photo0/rejectButton");
+    world.waitFor([&] { return mina.text("CountReport") == "تعداد : 50"; }, "the count after the review");
+    world.waitFor([&] { return rows->rowCount() == 50; }, "the photo that waited beyond the list");
+}
+
 TEST_F(AdminJourney, AReportCutOnItsLastLineKeepsItsAddressesInOrder)
 {
     Player &sara = world.addPlayer("سارا");
