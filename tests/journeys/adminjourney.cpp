@@ -49,6 +49,18 @@ protected:
         player.waitFor("online" + QString::number(player.id()));
     }
 
+    /// Reports from one player on another, "گزارش 0" first.
+    void fileReports(int count)
+    {
+        Player &sara = world.addPlayer("سارا");
+        Player &amir = world.addPlayer("امیر");
+        for (int report = 0; report < count; ++report) {
+            world.server.db().run("INSERT INTO reports (reporter_id, reported_id, description, created_at) "
+                                  "VALUES (?, ?, ?, 0)",
+                                  sara.id(), amir.id(), "گزارش " + std::to_string(report));
+        }
+    }
+
     void say(Player &player, const QString &text)
     {
         player.type("massageInput", text);
@@ -170,13 +182,7 @@ TEST_F(AdminJourney, AReportEndsInABlockAndAPhotoInItsApproval)
 
 TEST_F(AdminJourney, TheRowsOfAPageKeepTheNumbersOfItsRangeAsReportsGo)
 {
-    Player &sara = world.addPlayer("سارا");
-    Player &amir = world.addPlayer("امیر");
-    for (int report = 0; report < 60; ++report) {
-        world.server.db().run("INSERT INTO reports (reporter_id, reported_id, description, created_at) "
-                              "VALUES (?, ?, ?, 0)",
-                              sara.id(), amir.id(), "گزارش " + std::to_string(report));
-    }
+    fileReports(60);
     const auto number = [](Player &player, int row) {
         return player.waitFor("report" + QString::number(row)).property("number").toInt();
     };
@@ -203,13 +209,7 @@ TEST_F(AdminJourney, TheRowsOfAPageKeepTheNumbersOfItsRangeAsReportsGo)
 
 TEST_F(AdminJourney, AReportHandledOnAPageBeforeTheLastLetsTheNextOneMoveUpIntoThePage)
 {
-    Player &sara = world.addPlayer("سارا");
-    Player &amir = world.addPlayer("امیر");
-    for (int report = 0; report < 120; ++report) {
-        world.server.db().run("INSERT INTO reports (reporter_id, reported_id, description, created_at) "
-                              "VALUES (?, ?, ?, 0)",
-                              sara.id(), amir.id(), "گزارش " + std::to_string(report));
-    }
+    fileReports(120);
 
     Player &mina = addAdministrator();
     mina.tap("reportsButton");
