@@ -49,6 +49,18 @@ protected:
         player.waitFor("online" + QString::number(player.id()));
     }
 
+    /// Reports from one player on another, "گزارش 0" first.
+    void fileReports(int count)
+    {
+        Player &sara = world.addPlayer("سارا");
+        Player &amir = world.addPlayer("امیر");
+        for (int report = 0; report < count; ++report) {
+            world.server.db().run("INSERT INTO reports (reporter_id, reported_id, description, created_at) "
+                                  "VALUES (?, ?, ?, 0)",
+                                  sara.id(), amir.id(), "گزارش " + std::to_string(report));
+        }
+    }
+
     void say(Player &player, const QString &text)
     {
         player.type("massageInput", text);
@@ -170,13 +182,7 @@ TEST_F(AdminJourney, AReportEndsInABlockAndAPhotoInItsApproval)
 
 TEST_F(AdminJourney, TheRowsOfAPageKeepTheNumbersOfItsRangeAsReportsGo)
 {
-    Player &sara = world.addPlayer("سارا");
-    Player &amir = world.addPlayer("امیر");
-    for (int report = 0; report < 60; ++report) {
-        world.server.db().run("INSERT INTO reports (reporter_id, reported_id, description, created_at) "
-                              "VALUES (?, ?, ?, 0)",
-                              sara.id(), amir.id(), "گزارش " + std::to_string(report));
-    }
+    fileReports(60);
     const auto number = [](Player &player, int row) {
         return player.waitFor("report" + QString::number(row)).property("number").toInt();
     };
@@ -199,6 +205,52 @@ TEST_F(AdminJourney, TheRowsOfAPageKeepTheNumbersOfItsRangeAsReportsGo)
     world.waitFor([&] { return mina.text("PageReport") == "51 تا 58"; }, "the range after the block");
     EXPECT_EQ(number(mina, 1), 52);
     EXPECT_EQ(mina.text("report1/massgae"), "گزارش 53");
+}
+
+TEST_F(AdminJourney, AReportHandledOnAPageBeforeTheLastLetsTheNextOneMoveUpIntoThePage)
+{
+    fileReports(120);
+
+    Player &mina = addAdministrator();
+    mina.tap("reportsButton");
+    mina.waitFor("report0");
+    mina.tap("nextPageButton");
+    world.waitFor([&] { return mina.text("PageReport") == "51 تا 100"; }, "the second page");
+
+    // The first report of the third page moves up into the second, or no page would ever show it.
+    auto *rows = mina.waitFor("reportContent").property("rows").value<QAbstractItemModel *>();
+    const auto last = [&](const QByteArray &role) {
+        return rows->index(rows->rowCount() - 1, 0).data(rows->roleNames().key(role));
+    };
+    mina.tap("report0/deleteButton");
+    world.waitFor([&] { return last("description").toString() == "گزارش 100"; },
+                  "the next report on the page");
+    EXPECT_EQ(mina.text("report0/massgae"), "گزارش 51");
+    EXPECT_EQ(last("number").toInt(), 100);
+    EXPECT_EQ(mina.text("PageReport"), "51 تا 100");
+    EXPECT_EQ(mina.text("CountReport"), "تعداد : 119");
+    mina.tap("nextPageButton");
+    world.waitFor([&] { return mina.text("report0/massgae") == "گزارش 101"; }, "the third page");
+}
+
+TEST_F(AdminJourney, APhotoReviewedWhileMoreWaitLetsTheNextOneIntoTheList)
+{
+    for (int photo = 0; photo < 51; ++photo) {
+        const std::string name = "waiting" + std::to_string(photo);
+        world.server.db().run("INSERT INTO profiles (name, invite_code) VALUES (?1, ?1)", name);
+        world.server.db().run("INSERT INTO pending_photos (profile_id, path) "
+                              "SELECT id, 'photos/' || name || '.jpg' FROM profiles WHERE name = ?",
+                              name);
+    }
+
+    Player &mina = addAdministrator();
+    mina.tap("photosButton");
+    mina.waitFor("photo0");
+    auto *rows = mina.waitFor("avatarContent").property("rows").value<QAbstractItemModel *>();
+    EXPECT_EQ(rows->rowCount(), 50);
+    mina.tap("photo0/rejectButton");
+    world.waitFor([&] { return mina.text("CountReport") == "تعداد : 50"; }, "the count after the review");
+    world.waitFor([&] { return rows->rowCount() == 50; }, "the photo that waited beyond the list");
 }
 
 TEST_F(AdminJourney, AReportCutOnItsLastLineKeepsItsAddressesInOrder)

@@ -210,10 +210,15 @@ platform::Task<> ReportList::ReviewAvatar(PhotoRow row, bool approved)
 /// list, as another list took its place, leaves that list's counters alone.
 void ReportList::dropReport(int reportID)
 {
+    const bool followed = pages.countPage * ReportPages::pageSize < pages.totalusers;
     if (const int gone = removeRow(m_reports, &ReportRow::reportID, reportID)) {
         pages.totalusers = std::max(0, pages.totalusers - gone);
         count(true);
         renumber();
+        // The reports of the pages after move up by as many, and the first of them into this page, which no
+        // page would show otherwise.
+        if (followed)
+            GetReportsUsers();
     }
 }
 
@@ -231,9 +236,13 @@ void ReportList::renumber()
 
 void ReportList::dropPhoto(int avatarID)
 {
+    const bool followed = ReportPages::pageSize < pages.totalusers;
     if (const int gone = removeRow(m_photos, &PhotoRow::Avatar_ID, avatarID)) {
         pages.totalusers = std::max(0, pages.totalusers - gone);
         count(false);
+        // Only the first page of photos is shown, into which the next one moves up.
+        if (followed)
+            GetAvatarsUsers();
     }
 }
 
