@@ -10,6 +10,7 @@
 #include "support/world.h"
 
 #include <QQuickItem>
+#include <climits>
 
 namespace test {
 
@@ -156,14 +157,17 @@ TEST_F(ClanJourney, AClanIsFoundedJoinedAndFedUpALevel)
     EXPECT_EQ(amir.text("bottle8/txt_bot"), "0");
     amir.shot("clan-pet-fed");
 
+    // Near the largest count, the banner says what of its 50 chats was credited.
+    amir.profile().CountMassage = INT_MAX - 20;
     feed(amir, 12);
     amir.waitFor("panelLevelUp");
     amir.waitForToast("چت دریافت کردی");
+    EXPECT_EQ(amir.text("panelLevelUp/levelUpChats"), "20 تا پیام چت هم جایزه گرفتی");
     amir.shot("clan-level-up");
     amir.waitForText("تمام معجون ها رو به حیوونت رسوندی، ماموریتت تکمیل شد!");
     amir.shot("clan-pet-mission-done");
     amir.tap("toastrewradCanvas/closeButton");
-    EXPECT_EQ(amir.profile().CountMassage, 100);
+    EXPECT_EQ(amir.profile().CountMassage, INT_MAX);
     EXPECT_EQ(amir.state().petMission.Day, 2);
     EXPECT_EQ(missionProgress(amir, core::MissionId::PetFed), 5);
     world.waitFor([&] { return inventoryOf(amir)["bo12"] == 0; }, "the eaten bottles");

@@ -270,6 +270,8 @@ TEST_F(LargeValuesJourney, TheGamesShowTheLargestScoresInPlayAndAtTheEnd)
     sara.waitFor("panellose");
     world.advance(1s);
     EXPECT_EQ(sara.text("scorelose"), "2,147,483,647");
+    EXPECT_EQ(sara.text("chatlose"), "چت‌هات به سقف رسیده، جایزه‌ای جا نشد")
+        << "None of its chats fitted";
     sara.shot("large-rps-end");
     goHome(sara, menu::screens::rockPaperScissors);
 

@@ -245,7 +245,9 @@ Page {
                 Label {
                     objectName: "chatlose"
                     Layout.fillWidth: true
-                    value: root.controller.chats > 0 ? Kit.grouped(root.controller.chats) + " چت جایزه گرفتی 💬" : "برای چت جایزه حداقل ۱۰ امتیاز لازمه"
+                    value: root.controller.creditedChats > 0 ? Kit.grouped(root.controller.creditedChats) + " چت جایزه گرفتی 💬"
+                         : root.controller.chats > 0 ? "چت‌هات به سقف رسیده، جایزه‌ای جا نشد"
+                         : "برای چت جایزه حداقل ۱۰ امتیاز لازمه"
                     size: 16
                     centered: true
                     color: Theme.muted

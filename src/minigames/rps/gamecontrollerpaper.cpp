@@ -66,6 +66,7 @@ void GameControllerpaper::reset()
     scoreStreak = 0;
     remainingTime = availableTime;
     m_record = false;
+    m_creditedChats = 0;
     m_cpuOut = m_playerOut = cpuHandInsideScene = m_moved = false;
     cpuHandIndex = playerHandIndex = 0;
     emit ticked();
@@ -203,14 +204,14 @@ void GameControllerpaper::setGameFinish()
     m_phase = Finished;
     m_footerShown = false;
     m_record = score >= bestScore();
+    const int chats = rps::chatsFor(score);
+    if (chats > 0)
+        m_creditedChats = core::creditAndTell(m_services.toast, m_profile.CountMassage, chats,
+                                              "<color=#FFE000>%1</color> چت دریافت کردی");
     emit changed();
     emit handsChanged();
-
-    const int chats = rps::chatsFor(score);
     if (chats <= 0)
         return;
-    core::creditAndTell(m_services.toast, m_profile.CountMassage, chats,
-                        "<color=#FFE000>%1</color> چت دریافت کردی");
     m_services.save.SetProfile();
     if (score > recordForXp) {
         m_ports.rewards->setXP(1);

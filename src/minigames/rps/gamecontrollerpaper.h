@@ -25,7 +25,9 @@ class GameControllerpaper : public core::Controller
     Q_PROPERTY(bool footerShown MEMBER m_footerShown NOTIFY handsChanged)
     /// The hands of the three buttons, in their shuffled order.
     Q_PROPERTY(QVariantList footerOrder READ footerOrder NOTIFY handsChanged)
+    /// The chats that the score earns, and of them what was credited below the largest count.
     Q_PROPERTY(int chats READ chats NOTIFY changed)
+    Q_PROPERTY(int creditedChats MEMBER m_creditedChats NOTIFY changed)
     Q_PROPERTY(bool record MEMBER m_record NOTIFY changed)
 
 public:
@@ -84,6 +86,7 @@ private:
     bool m_moved = false;
     bool m_footerShown = false;
     bool m_record = false;
+    int m_creditedChats = 0;
     std::array<int, 3> m_footer{rps::Rock, rps::Paper, rps::Scissors};
     /// Everything of one game: cancelled when the screen closes or a replay begins.
     platform::Scope m_round;

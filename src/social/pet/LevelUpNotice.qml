@@ -8,6 +8,8 @@ Item {
 
     property bool shown: false
     property int level: 1
+    /// What the level's reward of chats credited; none at the largest count, as the toast says.
+    property int chats: 0
 
     visible: opacity > 0
     opacity: shown ? 1 : 0
@@ -37,7 +39,13 @@ Item {
                 size: 26
                 color: Theme.gold.top
             }
-            Label { Layout.alignment: Qt.AlignHCenter; value: "۵۰ تا پیام چت هم جایزه گرفتی"; size: 14 }
+            Label {
+                objectName: "levelUpChats"
+                Layout.alignment: Qt.AlignHCenter
+                visible: root.chats > 0
+                value: Kit.grouped(root.chats) + " تا پیام چت هم جایزه گرفتی"
+                size: 14
+            }
         }
 
         Burst { id: burst; anchors.centerIn: parent }

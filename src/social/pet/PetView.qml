@@ -21,6 +21,7 @@ Page {
         anchors.fill: parent
         shown: root.controller.levelUp
         level: root.controller.level
+        chats: root.controller.levelUpChats
     }
     onBack: controller.close()
 

@@ -222,8 +222,9 @@ void ClanPet::setlevelclan()
     m_potion.stop();
     Timers();
     m_ports.scores->Insertcash(levelUpPoints);
-    core::creditAndTell(m_services.toast, m_profile.CountMassage, levelUpMessages,
-                        " <color=#FFE000>%1</color>  چت دریافت کردی ");
+    m_levelUpChats = core::creditAndTell(m_services.toast, m_profile.CountMassage, levelUpMessages,
+                                         " <color=#FFE000>%1</color>  چت دریافت کردی ");
+    emit levelUpChanged();
     m_services.save.SetProfile();
 }
 

@@ -62,6 +62,8 @@ class ClanPet : public core::Controller, public core::ClanRoom
     Q_PROPERTY(platform::RowModel *bottles READ bottles CONSTANT)
     Q_PROPERTY(core::Countdown *potion READ potionCountdown CONSTANT)
     Q_PROPERTY(bool levelUp MEMBER m_levelUp NOTIFY levelUpChanged)
+    /// What of the level's chats was credited below the largest count.
+    Q_PROPERTY(int levelUpChats MEMBER m_levelUpChats NOTIFY levelUpChanged)
 
 public:
     ClanPet(core::Services &services, menu::MenuCanvasTransition &menu, core::BottleInventory &inventory,
@@ -116,6 +118,7 @@ private:
     std::array<int, 20> m_eaten{};
     int m_rand = 0;
     bool m_levelUp = false;
+    int m_levelUpChats = 0;
     platform::Scope m_countdown;
 };
 
