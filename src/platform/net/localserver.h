@@ -19,14 +19,13 @@ class LocalServer
 public:
     LocalServer(const wire::Settings &settings, HttpClient &http, Scheduler &scheduler);
 
-    static QString directory(const wire::Settings &settings);
-
     const QUrl &url() const { return m_url; }
 
     /// Starts the server unless it runs, and waits a few seconds at most for it to answer.
     Task<> ensureRunning();
 
 private:
+    static QString directory(const wire::Settings &settings);
     void startUnlessRunning() const;
 
     QString m_directory;
